@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// The list of items the user builds, with the current position the commands act on.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+class ItemList {
+public:
+  static constexpr int Capacity = 10000;
+
+  // Adds an item of value 0 at the end and makes it current.
+  // Returns false, changing nothing, when the list already holds Capacity items.
+  bool Append();
+  // Stores x at the current position; only while the list is not empty.
+  void StoreCurrent(double x);
+  // Removes the current item; the items after it move down one place.
+  void RemoveCurrent();
+  void StepUp();
+  void StepDown();
+
+  // "current z count", e.g. «3 z 7».
+  std::string PositionText() const;
+  // The current item's text; «0» for an empty list.
+  std::string CurrentValueText() const;
+
+  int Count() const { return count_; }
+  int Current() const { return current_; }
+  // Positions are 1-based; position 0 always holds 0.
+  double Value(int position) const { return values_.at(static_cast<std::size_t>(position)); }
+  // The items at positions 1..Count, in entry order.
+  std::span<const double> Items() const {
+    return {values_.data() + 1, static_cast<std::size_t>(count_)};
+  }
+
+private:
+  std::array<double, Capacity + 1> values_{};
+  int count_ = 0;
+  int current_ = 0;
+};

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// Reading and writing numbers as text, by the program's own rules and never through the
+// process locale. Texts are UTF-8; positions count characters, not bytes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct ParsedNumber {
+  double value = 0;
+  // 0 when the whole text is a number; otherwise the 1-based position of the first character
+  // that cannot be accepted, the end of the text counting as one past its last character.
+  int errorPosition = 0;
+};
+
+// Blanks, an optional sign, digits, an optional "." with digits and an optional exponent.
+// A number too large for a double reads as an infinity (with error position 0).
+ParsedNumber ParseNumber(std::string_view text);
+
+// The reading of the value field: ParseNumber, and once more with the offending character
+// replaced by "." (so «2,5» reads as 2.5). Fails for texts that are no number or whose value
+// does not fit a double.
+std::optional<double> ParseValueText(std::string_view text);
+
+// The display text of x: 15 significant digits, fixed or scientific notation,
+// the decimal separator of the user's regional settings.
+std::string FormatNumber(double x);
+
+// The decimal separator that FormatNumber writes; "." until set.
+void SetDecimalSeparator(char32_t separator);
+char32_t DecimalSeparator();

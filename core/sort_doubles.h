@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+// Ascending sort of doubles, stable, with -0 and +0 equal: the order that a selection of the
+// first smallest remaining item gives, in linear time. Values must not be NaN.
+#pragma once
+
+#include <span>
+#include <vector>
+
+void SortAscending(std::span<const double> items, std::vector<double>& sorted);

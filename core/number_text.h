@@ -27,6 +27,9 @@ std::optional<double> ParseValueText(std::string_view text);
 // the decimal separator of the user's regional settings.
 std::string FormatNumber(double x);
 
+// An integer in plain decimal: no leading zeros, no group separators, "-" for negatives.
+std::string IntToStr(long long value);
+
 // The decimal separator that FormatNumber writes; "." until set.
 void SetDecimalSeparator(char32_t separator);
 char32_t DecimalSeparator();

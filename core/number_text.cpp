@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: MIT
+#include "core/number_text.h"
+
+#include <array>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+char32_t g_separator = U'.';
+std::string g_separatorText = ".";
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Splits UTF-8 into characters. The parse only accepts ASCII, so a character is all it needs
+// to know of anything else: a lead byte with its continuation bytes, or a stray byte alone.
+std::u32string Characters(std::string_view text) {
+  std::u32string chars;
+  chars.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    if (byte >= 0xF0) length = 4;
+    else if (byte >= 0xE0) length = 3;
+    else if (byte >= 0xC0) length = 2;
+    std::size_t end = i + 1;
+    while (end < text.size() && end < i + length &&
+           (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+      ++end;
+    }
+    // Anything but ASCII is only ever rejected, so its exact code point does not matter.
+    chars += byte < 0x80 ? static_cast<char32_t>(byte) : U'\uFFFD';
+    i = end;
+  }
+  return chars;
+}
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// The value of a text the grammar accepted: the written decimal number, nearest double.
+// Too large gives an infinity, too small a zero, both with the text's sign.
+double DecimalValue(bool negative, const std::string& digits, long long fractionDigits,
+                    long long exponent) {
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return negative ? -0.0 : 0.0;
+  const std::size_t last = digits.find_last_not_of('0');
+  const std::string_view significant(digits.data() + first, last - first + 1);
+  const long long scale = exponent - fractionDigits + static_cast<long long>(digits.size() - 1 - last);
+  // The value lies in [10^(magnitude-1), 10^magnitude).
+  const long long magnitude = static_cast<long long>(significant.size()) + scale;
+  const double huge = std::numeric_limits<double>::infinity();
+  double value = 0;
+  if (magnitude > 310) {
+    value = huge;
+  } else if (magnitude >= -330) {
+    std::string text(significant);
+    text += 'e';
+    text += IntToStr(scale);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) value = magnitude > 0 ? huge : 0.0;
+  }
+  return negative ? -value : value;
+}
+
+ParsedNumber Parse(std::u32string_view s) {
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  const auto failAt = [](std::size_t index) {
+    return ParsedNumber{0, static_cast<int>(std::min<std::size_t>(index + 1, INT32_MAX))};
+  };
+
+  while (i < n && s[i] == U' ') ++i;
+  bool negative = false;
+  if (i < n && (s[i] == U'+' || s[i] == U'-')) {
+    negative = s[i] == U'-';
+    ++i;
+  }
+  if (i >= n) return failAt(n);
+
+  std::string digits;
+  while (i < n && IsDigit(s[i])) digits += static_cast<char>(s[i++]);
+  long long fractionDigits = 0;
+  if (i < n && s[i] == U'.') {
+    ++i;
+    while (i < n && IsDigit(s[i])) {
+      digits += static_cast<char>(s[i++]);
+      ++fractionDigits;
+    }
+  }
+  long long exponent = 0;
+  if (i < n && (s[i] == U'e' || s[i] == U'E')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < n && (s[i] == U'+' || s[i] == U'-')) {
+      negativeExponent = s[i] == U'-';
+      ++i;
+    }
+    if (i >= n || !IsDigit(s[i])) return failAt(i);
+    constexpr long long kSaturated = 1'000'000'000'000LL;  // far beyond any double's exponent
+    while (i < n && IsDigit(s[i])) {
+      exponent = std::min(exponent * 10 + (s[i++] - U'0'), kSaturated);
+    }
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (i < n) return failAt(i);
+  return {DecimalValue(negative, digits, fractionDigits, exponent), 0};
+}
+
+// |x| rounded to 15 significant digits, trailing zeros removed, and n with |x| ≈ 0.d1…dk × 10^n.
+struct DecimalDigits {
+  std::array<char, 15> digits{};
+  int count = 0;
+  int exponent = 0;
+};
+
+DecimalDigits RoundTo15Digits(double magnitude) {
+  // First to 18 significant digits, exactly and ties to even: "d.ddddddddddddddddde±x".
+  char buffer[40];
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
+  std::array<char, 18> d{};
+  d[0] = buffer[0];
+  for (int k = 1; k < 18; ++k) d[k] = buffer[k + 1];
+  int e10 = 0;
+  const char* exponentText = buffer + 20;  // past "e"
+  if (*exponentText == '+') ++exponentText;
+  std::from_chars(exponentText, written.ptr, e10);
+
+  DecimalDigits result;
+  result.exponent = e10 + 1;
+  // Then to 15: a 16th digit of 5 or more raises the 15th, carrying.
+  if (d[15] >= '5') {
+    int k = 14;
+    while (k >= 0 && d[k] == '9') d[k--] = '0';
+    if (k >= 0) {
+      ++d[k];
+    } else {
+      d[0] = '1';
+      ++result.exponent;
+    }
+  }
+  int count = 15;
+  while (count > 1 && d[count - 1] == '0') --count;
+  for (int k = 0; k < count; ++k) result.digits[k] = d[k];
+  result.count = count;
+  return result;
+}
+
+}  // namespace
+
+ParsedNumber ParseNumber(std::string_view text) { return Parse(Characters(text)); }
+
+std::optional<double> ParseValueText(std::string_view text) {
+  std::u32string chars = Characters(text);
+  ParsedNumber parsed = Parse(chars);
+  if (parsed.errorPosition != 0) {
+    const auto p = static_cast<std::size_t>(parsed.errorPosition);
+    if (p > chars.size()) return std::nullopt;
+    chars[p - 1] = U'.';
+    parsed = Parse(chars);
+    if (parsed.errorPosition != 0) return std::nullopt;
+  }
+  if (!std::isfinite(parsed.value)) return std::nullopt;
+  return parsed.value;
+}
+
+std::string FormatNumber(double x) {
+  if (x == 0) return "0";
+  if (std::isnan(x)) return "NAN";
+  if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+
+  const DecimalDigits r = RoundTo15Digits(std::fabs(x));
+  const std::string_view digits(r.digits.data(), static_cast<std::size_t>(r.count));
+  const int n = r.exponent;
+  std::string text;
+  if (x < 0) text += '-';
+  if (n >= -3 && n <= 15) {
+    if (n <= 0) {
+      text += '0';
+      text += g_separatorText;
+      text.append(static_cast<std::size_t>(-n), '0');
+      text += digits;
+    } else if (r.count <= n) {
+      text += digits;
+      text.append(static_cast<std::size_t>(n - r.count), '0');
+    } else {
+      text += digits.substr(0, static_cast<std::size_t>(n));
+      text += g_separatorText;
+      text += digits.substr(static_cast<std::size_t>(n));
+    }
+  } else {
+    text += digits[0];
+    if (r.count > 1) {
+      text += g_separatorText;
+      text += digits.substr(1);
+    }
+    text += 'E';
+    text += IntToStr(n - 1);
+  }
+  return text;
+}
+
+std::string IntToStr(long long value) {
+  char buffer[24];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return {buffer, written.ptr};
+}
+
+void SetDecimalSeparator(char32_t separator) {
+  if (separator == 0 || separator > 0x10FFFF || (separator >= 0xD800 && separator <= 0xDFFF)) {
+    separator = U'.';
+  }
+  g_separator = separator;
+  g_separatorText.clear();
+  AppendUtf8(g_separatorText, separator);
+}
+
+char32_t DecimalSeparator() { return g_separator; }

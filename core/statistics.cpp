@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "core/statistics.h"
+
+#include <cmath>
+
+#include "core/extended.h"
+#include "core/number_text.h"
+#include "core/sort_doubles.h"
+
+namespace {
+
+constexpr int kBinCount = 100;
+// The histogram's bounds are widened by this margin, so that an item on a bound computed a
+// little off still falls into the bin.
+constexpr Extended kBinMargin = 1e-20L;
+
+// The smallest magnitude that rounds to infinity as a double.
+const Extended kDoubleOverflow = std::ldexp(Extended{1}, 1024) - std::ldexp(Extended{1}, 970);
+
+// Rounds a figure to double, where it is kept; one that does not fit is an error, not infinity.
+double Store(Extended x, const char* figure) {
+  if (std::fabs(x) >= kDoubleOverflow) {
+    throw FigureOverflow(std::string(figure) + " přesahuje rozsah reálných čísel");
+  }
+  return static_cast<double>(x);
+}
+
+}  // namespace
+
+void ComputeSummary(const ItemList& list, Statistics& stats) {
+  const std::span<const double> items = list.Items();
+  if (items.empty()) return;
+  const auto count = static_cast<Extended>(items.size());
+  const std::span<const Extended> logs = stats.Logs.Update(items);
+
+  double sum = 0;
+  double lnSum = 0;
+  bool hasNonPositive = false;
+  double maximum = items[0];
+  double minimum = items[0];
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const double v = items[i];
+    sum = Store(Extended{sum} + v, "Součet položek");
+    if (v > 0) {
+      lnSum = static_cast<double>(Extended{lnSum} + logs[i]);
+    } else {
+      hasNonPositive = true;
+    }
+    if (v > maximum) maximum = v;
+    if (v < minimum) minimum = v;
+  }
+  const double range = Store(Extended{maximum} - minimum, "Rozpětí položek (maximum − minimum)");
+  const double geometricMean =
+      hasNonPositive ? stats.GeometricMean
+                     : Store(std::exp(Extended{lnSum} / count), "Geometrický průměr");
+
+  stats.Sum = sum;
+  stats.Mean = static_cast<double>(Extended{sum} / count);
+  stats.Minimum = minimum;
+  stats.Maximum = maximum;
+  stats.LnSum = lnSum;
+  stats.HasNonPositive = hasNonPositive;
+  stats.GeometricMean = geometricMean;
+  stats.BinCount = kBinCount;
+  stats.Range = range;
+  stats.BinWidth = static_cast<double>(Extended{range} / kBinCount);
+
+  SortAscending(items, stats.Sorted);
+  const std::vector<double>& sorted = stats.Sorted;
+  const std::size_t half = sorted.size() / 2;
+  stats.Median = sorted.size() % 2 == 1
+                     ? sorted[half]
+                     : static_cast<double>((Extended{sorted[half - 1]} + sorted[half]) / 2);
+}
+
+void ComputeHistogram(const ItemList& list, Statistics& stats) {
+  const std::vector<double>& sorted = stats.Sorted;
+  const int count = list.Count();
+  if (count < 1 || sorted.size() != static_cast<std::size_t>(count)) return;
+  const double width = stats.BinWidth;
+  const double minimum = stats.Minimum;
+  const int bins = stats.BinCount;
+
+  std::array<int, Statistics::HistogramBins + 1> histogram{};
+  if (width == 0) {
+    // All items are equal: one bin holds them all.
+    histogram[1] = count;
+  } else {
+    // Walk the sorted items and the bins upwards together. An item beyond the last bin that can
+    // receive items (possible only when the width is rounded far down) is counted there.
+    int j = 0;
+    for (int i = 0; i < count;) {
+      const Extended v = sorted[static_cast<std::size_t>(i)];
+      const Extended lower = static_cast<Extended>(j) * width + minimum - kBinMargin;
+      const Extended upper = static_cast<Extended>(j + 1) * width + minimum + kBinMargin;
+      if (lower > v || upper <= v) {
+        if (j < bins) {
+          ++j;
+        } else {
+          histogram[static_cast<std::size_t>(bins) + 1] += count - i;
+          break;
+        }
+      } else {
+        ++histogram[static_cast<std::size_t>(j) + 1];
+        ++i;
+      }
+    }
+  }
+
+  int modeBin = 1;
+  int peak = histogram[1];
+  for (int b = 1; b <= bins + 1; ++b) {
+    if (histogram[static_cast<std::size_t>(b)] > peak) {
+      peak = histogram[static_cast<std::size_t>(b)];
+      modeBin = b;
+    }
+  }
+  const double modus =
+      Store(static_cast<Extended>(modeBin) * width + minimum - Extended{width} / 2, "Modus");
+
+  stats.Histogram = histogram;
+  stats.ModeBin = modeBin;
+  stats.Modus = modus;
+}
+
+std::string GeometricMeanText(const Statistics& stats) {
+  return stats.HasNonPositive ? "nemá smysl" : FormatNumber(stats.GeometricMean);
+}
+
+std::string ModusText(const Statistics& stats) {
+  return FormatNumber(stats.Modus) + "±" +
+         FormatNumber(static_cast<double>(Extended{stats.BinWidth} / 2));
+}

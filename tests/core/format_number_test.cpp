@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "core/number_text.h"
+#include "separator.h"
+
+namespace {
+
+struct FormatCase {
+  double value;
+  const char* comma;  // the text under a decimal comma
+};
+
+TEST(FormatNumber, FixedAndScientificNotation) {
+  const FormatCase cases[] = {
+      {0.0, "0"},
+      {-0.0, "0"},
+      {2.5, "2,5"},
+      {-2.5, "-2,5"},
+      {1234.5, "1234,5"},
+      {1500, "1500"},
+      {0.05, "0,05"},
+      {123.45, "123,45"},
+      {0.0001, "0,0001"},
+      {0.00001, "1E-5"},
+      {-2.5e-7, "-2,5E-7"},
+      {999999999999999.0, "999999999999999"},
+      {1e15, "1E15"},
+      {999999999999999.5, "1E15"},  // the notation is chosen after rounding
+      {1234567890123456.0, "1,23456789012346E15"},
+      {0.1 + 0.2, "0,3"},
+      {1.0 / 3.0, "0,333333333333333"},
+      {2.0 / 3.0, "0,666666666666667"},
+      {0.00099999999999999999, "0,001"},
+      {0.000099999999999999995, "0,0001"},
+      {1e100, "1E100"},
+      {-1.5e-300, "-1,5E-300"},
+      {std::numeric_limits<double>::max(), "1,79769313486232E308"},
+      {std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
+      {123456789012345678.0, "1,23456789012346E17"},
+  };
+  ScopedSeparator comma(U',');
+  for (const FormatCase& c : cases) EXPECT_EQ(FormatNumber(c.value), c.comma) << c.value;
+}
+
+TEST(FormatNumber, SeparatorFollowsTheSetting) {
+  {
+    ScopedSeparator point(U'.');
+    EXPECT_EQ(FormatNumber(2.5), "2.5");
+    EXPECT_EQ(FormatNumber(-2.5e-7), "-2.5E-7");
+  }
+  {
+    ScopedSeparator arabic(U'\u066B');  // a separator outside ASCII is written in UTF-8
+    EXPECT_EQ(FormatNumber(2.5), "2\xD9\xAB" "5");
+  }
+  EXPECT_EQ(DecimalSeparator(), U'.');
+}
+
+TEST(FormatNumber, RoundsToEighteenDigitsBeforeFifteen) {
+  // 1234567890123.453125 has 19 digits: the tie at the 18th goes to the even ...45312.
+  EXPECT_EQ(FormatNumber(1234567890123.453125), "1234567890123.45");
+  // Exactly 2.421072493769444999855…: 18 digits give ...444|500, and that 5 raises the 15th
+  // digit, where a single rounding to 15 digits would give 2.42107249376944.
+  EXPECT_EQ(FormatNumber(2.421072493769445), "2.42107249376945");
+  // Fifteen nines carry into a new leading digit.
+  EXPECT_EQ(FormatNumber(9.9999999999999995), "10");
+  EXPECT_EQ(FormatNumber(-0.99999999999999995), "-1");
+}
+
+TEST(FormatNumber, RandomDoublesRoundToFifteenDigitsAndReadBack) {
+  std::mt19937_64 random(20261215);
+  std::uniform_int_distribution<std::uint64_t> bits;
+  std::uniform_real_distribution<double> ordinary(-1e6, 1e6);
+  for (int n = 0; n < 200000; ++n) {
+    double x = n % 2 ? ordinary(random) : std::bit_cast<double>(bits(random));
+    if (!std::isfinite(x) || x == 0) continue;
+    const std::string text = FormatNumber(x);
+
+    // Reading the text back gives the same text.
+    const ParsedNumber back = ParseNumber(text);
+    ASSERT_EQ(back.errorPosition, 0) << text;
+    ASSERT_EQ(FormatNumber(back.value), text) << x;
+
+    // The text is x rounded to 15 significant digits. The only other answer allowed is the
+    // one that the first rounding to 18 digits makes: digits 16 to 18 were 499 and became 500.
+    char direct[40];
+    *std::to_chars(direct, direct + sizeof direct, x, std::chars_format::scientific, 14).ptr = 0;
+    double directValue = 0;
+    std::from_chars(direct, direct + sizeof direct, directValue);
+    if (back.value != directValue) {
+      char eighteen[40];
+      *std::to_chars(eighteen, eighteen + sizeof eighteen, std::fabs(x),
+                     std::chars_format::scientific, 17).ptr = 0;
+      ASSERT_EQ(std::string(eighteen).substr(16, 3), "500") << x << " " << text;
+    }
+  }
+}
+
+}  // namespace

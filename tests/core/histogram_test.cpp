@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "core/statistics.h"
+#include "separator.h"
+
+namespace {
+
+ItemList ListOf(const std::vector<double>& values) {
+  ItemList list;
+  for (double v : values) {
+    list.Append();
+    list.StoreCurrent(v);
+  }
+  return list;
+}
+
+Statistics Recalculated(const std::vector<double>& values) {
+  const ItemList list = ListOf(values);
+  Statistics stats;
+  ComputeSummary(list, stats);
+  ComputeHistogram(list, stats);
+  return stats;
+}
+
+int Counted(const Statistics& stats) {
+  return std::accumulate(stats.Histogram.begin(), stats.Histogram.end(), 0);
+}
+
+TEST(ComputeHistogram, BinsModeBinAndModusText) {
+  struct Case {
+    const char* name;
+    std::vector<double> items;
+    std::vector<std::pair<int, int>> bins;  // bin, items in it; all other bins are empty
+    int modeBin;
+    const char* modus;
+  };
+  // A width of 0.1 or 0.04 is a little more than a tenth or a twenty-fifth as a double, so the
+  // upper bounds lie a little above the round values: 5, 7 and 10 fall into the bin below.
+  const Case cases[] = {
+      {"one item", {5}, {{1, 1}}, 1, "5±0"},
+      {"all equal, large", {-3e200, -3e200, -3e200}, {{1, 3}}, 1, "-3E200±0"},
+      {"all zero", {0, 0}, {{1, 2}}, 1, "0±0"},
+      {"0 and 10", {0, 10}, {{1, 1}, {100, 1}}, 1, "0,05±0,05"},
+      {"1, 1, 5", {1, 1, 5}, {{1, 2}, {100, 1}}, 1, "1,02±0,02"},
+      {"ties go to the lowest bin", {10, 0, 5}, {{1, 1}, {50, 1}, {100, 1}}, 1, "0,05±0,05"},
+      {"fullest bin", {0, 7, 7.01, 7.02, 10}, {{1, 1}, {70, 1}, {71, 2}, {100, 1}}, 71, "7,05±0,05"},
+  };
+  ScopedSeparator comma(U',');
+  for (const Case& c : cases) {
+    const Statistics s = Recalculated(c.items);
+    std::array<int, Statistics::HistogramBins + 1> expected{};
+    for (auto [bin, n] : c.bins) expected[static_cast<std::size_t>(bin)] = n;
+    EXPECT_EQ(s.Histogram, expected) << c.name;
+    EXPECT_EQ(s.ModeBin, c.modeBin) << c.name;
+    EXPECT_EQ(ModusText(s), c.modus) << c.name;
+  }
+}
+
+TEST(ComputeHistogram, EvenlySpreadItemsFillEveryBinOnce) {
+  // 0, 1, …, 100: bin width 1, every bound exact, so each of bins 1 to 101 holds one item.
+  std::vector<double> items(101);
+  std::iota(items.begin(), items.end(), 0.0);
+  const Statistics s = Recalculated(items);
+  for (int b = 1; b <= 101; ++b) EXPECT_EQ(s.Histogram[static_cast<std::size_t>(b)], 1) << b;
+  for (int b = 102; b <= 105; ++b) EXPECT_EQ(s.Histogram[static_cast<std::size_t>(b)], 0) << b;
+}
+
+TEST(ComputeHistogram, LongListsCountEveryItem) {
+  std::mt19937_64 random(3);
+  for (double spread : {1.0, 1e-9, 1e12, 1e300}) {
+    std::uniform_real_distribution<double> value(-spread, spread);
+    std::vector<double> items(10000);
+    for (double& v : items) v = value(random);
+    const Statistics s = Recalculated(items);
+    EXPECT_EQ(Counted(s), 10000) << spread;
+    EXPECT_GT(s.Histogram[100] + s.Histogram[101], 0) << spread;  // the maximum is counted
+  }
+}
+
+}  // namespace

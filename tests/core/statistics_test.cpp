@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+#include "core/statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "separator.h"
+
+namespace {
+
+constexpr double kMax = std::numeric_limits<double>::max();
+
+ItemList ListOf(const std::vector<double>& values) {
+  ItemList list;
+  for (double v : values) {
+    list.Append();
+    list.StoreCurrent(v);
+  }
+  return list;
+}
+
+Statistics SummaryOf(const std::vector<double>& values) {
+  Statistics stats;
+  ComputeSummary(ListOf(values), stats);
+  return stats;
+}
+
+TEST(ComputeSummary, FiguresAndTheirTexts) {
+  struct Case {
+    std::vector<double> items;
+    const char *sum, *mean, *minimum, *maximum, *median, *geometric;
+  };
+  const Case cases[] = {
+      {{5}, "5", "5", "5", "5", "5", "5"},
+      {{0}, "0", "0", "0", "0", "0", "nemá smysl"},
+      {{-2.5}, "-2,5", "-2,5", "-2,5", "-2,5", "-2,5", "nemá smysl"},
+      {{3, 1, 2, 2}, "8", "2", "1", "3", "2", "1,8612097182042"},
+      {{1, 2, 3, 4}, "10", "2,5", "1", "4", "2,5", "2,21336383940064"},
+      {{2, 8}, "10", "5", "2", "8", "5", "4"},
+      {{-3, 4, -1}, "0", "0", "-3", "4", "-1", "nemá smysl"},
+      {{0.1, 0.2}, "0,3", "0,15", "0,1", "0,2", "0,15", "0,14142135623731"},
+  };
+  ScopedSeparator comma(U',');
+  for (const Case& c : cases) {
+    const Statistics s = SummaryOf(c.items);
+    const std::string name = ::testing::PrintToString(c.items);
+    EXPECT_EQ(FormatNumber(s.Sum), c.sum) << name;
+    EXPECT_EQ(FormatNumber(s.Mean), c.mean) << name;
+    EXPECT_EQ(FormatNumber(s.Minimum), c.minimum) << name;
+    EXPECT_EQ(FormatNumber(s.Maximum), c.maximum) << name;
+    EXPECT_EQ(FormatNumber(s.Median), c.median) << name;
+    EXPECT_EQ(GeometricMeanText(s), c.geometric) << name;
+  }
+}
+
+TEST(ComputeSummary, SortedCopyRangeAndBinWidth) {
+  const Statistics s = SummaryOf({3, 1, 2, 2});
+  EXPECT_EQ(s.Sorted, (std::vector<double>{1, 2, 2, 3}));
+  EXPECT_EQ(s.BinCount, 100);
+  EXPECT_EQ(s.Range, 2);
+  EXPECT_EQ(s.BinWidth, 0.02);
+  const Statistics one = SummaryOf({7});
+  EXPECT_EQ(one.Range, 0);
+  EXPECT_EQ(one.BinWidth, 0);
+}
+
+TEST(ComputeSummary, ExtendedPrecisionRoundedWhereStored) {
+  // 1 + (2^-53 + 2^-105): in extended the sum is the tie 1 + 2^-53, which rounds to even, 1;
+  // plain double arithmetic would round up.
+  const double tiny = std::ldexp(1.0, -53) + std::ldexp(1.0, -105);
+  EXPECT_EQ(SummaryOf({1, tiny}).Sum, 1.0);
+  // The sum is rounded after every addition: 2^53 + 1 + 1 stays 2^53.
+  const double big = std::ldexp(1.0, 53);
+  EXPECT_EQ(SummaryOf({big, 1, 1}).Sum, big);
+}
+
+TEST(ComputeSummary, GeometricMeanKeepsItsValueWhileAnItemIsNotPositive) {
+  Statistics stats;
+  ComputeSummary(ListOf({2, 8}), stats);
+  ComputeSummary(ListOf({2, 8, 0}), stats);
+  EXPECT_TRUE(stats.HasNonPositive);
+  EXPECT_EQ(stats.GeometricMean, 4);
+  EXPECT_EQ(GeometricMeanText(stats), "nemá smysl");
+}
+
+TEST(ComputeSummary, OverflowingFigureThrowsAndKeepsTheLastFigures) {
+  struct Case {
+    std::vector<double> items;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{1e308, 1e308}, "Součet položek přesahuje rozsah reálných čísel"},
+      {{-1e308, 1e308}, "Rozpětí položek (maximum − minimum) přesahuje rozsah reálných čísel"},
+  };
+  for (const Case& c : cases) {
+    Statistics stats;
+    ComputeSummary(ListOf({1, 2}), stats);
+    const ItemList list = ListOf(c.items);
+    try {
+      ComputeSummary(list, stats);
+      ADD_FAILURE() << "no error for " << ::testing::PrintToString(c.items);
+    } catch (const FigureOverflow& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+    EXPECT_EQ(stats.Sum, 3);
+    EXPECT_EQ(stats.Maximum, 2);
+    EXPECT_EQ(stats.Sorted, (std::vector<double>{1, 2}));
+    EXPECT_EQ(list.Count(), 2);
+  }
+  // Right at the edge the sum still rounds to the largest double.
+  EXPECT_EQ(SummaryOf({kMax, std::ldexp(1.0, 969)}).Sum, kMax);
+}
+
+}  // namespace

@@ -2,10 +2,20 @@
 // The canvas on a QImage: what the window shows.
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <cstdint>
 
 #include "charts/canvas.h"
 
+class QPainter;
+
+// Pixel-exact and without antialiasing, text included. An operation that lies wholly outside
+// the surface is skipped (the picture is the same), so a chart of thousands of bars that run
+// off the right edge costs only the bars that can be seen. Any int coordinate is safe.
+// Needs a QGuiApplication for its font.
 class RasterCanvas : public Canvas {
 public:
   // A white surface with a white brush, a solid black pen and the interface font of 8 points.
@@ -13,5 +23,40 @@ public:
 
   const QImage& Image() const { return image_; }
 
-  // Canvas operations: see charts/canvas.h (to be implemented).
+  int Width() const override { return image_.width(); }
+  int Height() const override { return image_.height(); }
+
+  void SetBrushColor(Color color) override;
+  void SetPenColor(Color color) override;
+  // Dashes of 4 pixels with gaps of 2, counted from where each line starts.
+  void SetPenStyle(PenStyle style) override;
+  void SetFontName(const std::string& face) override;
+  void SetFontColor(Color color) override;
+
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void TextOut(int x, int y, std::string_view text) override;
+
+private:
+  // 64 bits, so that no sum or difference of two int coordinates can overflow.
+  using Coord = std::int64_t;
+
+  bool Touches(Coord left, Coord top, Coord right, Coord bottom) const;
+  // The pixels [left, right) × [top, bottom) that lie on the surface.
+  void Fill(QPainter& painter, Coord left, Coord top, Coord right, Coord bottom,
+            const QColor& color) const;
+  // A pen line from (x0, y0) to (x1, y1), the end point excluded.
+  void Stroke(QPainter& painter, Coord x0, Coord y0, Coord x1, Coord y1) const;
+  void UpdateMetrics();
+
+  QImage image_;
+  QColor brush_{Qt::white};
+  QColor pen_{Qt::black};
+  PenStyle penStyle_ = PenStyle::Solid;
+  QColor fontColor_{Qt::black};
+  QFont font_;
+  QFontMetrics metrics_;
+  int penX_ = 0;
+  int penY_ = 0;
 };

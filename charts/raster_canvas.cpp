@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+#include "charts/raster_canvas.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// 96 dots per inch, so that a font of 8 points has the same pixel size on every screen.
+constexpr int DotsPerMeter = 3780;
+constexpr int FontPoints = 8;
+
+constexpr int DashLength = 4;
+constexpr int DashPeriod = 6;
+
+__extension__ using Wide = __int128;
+
+QColor ToQColor(Color color) { return {color.red, color.green, color.blue}; }
+
+QFont InterfaceFont() {
+  QFont font = QGuiApplication::font();
+  font.setPointSize(FontPoints);
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+
+// numerator / denominator rounded to the nearest integer, halves upwards; denominator > 0.
+std::int64_t RoundedRatio(Wide numerator, Wide denominator) {
+  const Wide twice = 2 * numerator + denominator;
+  const Wide divisor = 2 * denominator;
+  Wide quotient = twice / divisor;
+  if (twice % divisor != 0 && twice < 0) {
+    --quotient;
+  }
+  return static_cast<std::int64_t>(quotient);
+}
+
+}  // namespace
+
+RasterCanvas::RasterCanvas(int width, int height)
+    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32),
+      font_(InterfaceFont()),
+      metrics_(font_) {
+  image_.setDotsPerMeterX(DotsPerMeter);
+  image_.setDotsPerMeterY(DotsPerMeter);
+  image_.fill(Qt::white);
+  UpdateMetrics();
+}
+
+void RasterCanvas::SetBrushColor(Color color) { brush_ = ToQColor(color); }
+void RasterCanvas::SetPenColor(Color color) { pen_ = ToQColor(color); }
+void RasterCanvas::SetPenStyle(PenStyle style) { penStyle_ = style; }
+void RasterCanvas::SetFontColor(Color color) { fontColor_ = ToQColor(color); }
+
+void RasterCanvas::SetFontName(const std::string& face) {
+  font_.setFamily(QString::fromStdString(face));
+  UpdateMetrics();
+}
+
+void RasterCanvas::UpdateMetrics() {
+  // A null image has no resolution to measure against.
+  metrics_ = image_.isNull() ? QFontMetrics(font_) : QFontMetrics(font_, &image_);
+}
+
+void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  const Coord left = std::min(x1, x2);
+  const Coord right = std::max(x1, x2);
+  const Coord top = std::min(y1, y2);
+  const Coord bottom = std::max(y1, y2);
+  if (right - left < 1 || bottom - top < 1 || !Touches(left, top, right, bottom)) {
+    return;
+  }
+  QPainter painter(&image_);
+  Fill(painter, left + 1, top + 1, right - 1, bottom - 1, brush_);
+  Stroke(painter, left, top, right, top);
+  Stroke(painter, right - 1, top, right - 1, bottom);
+  Stroke(painter, left, bottom - 1, right, bottom - 1);
+  Stroke(painter, left, top, left, bottom);
+}
+
+void RasterCanvas::MoveTo(int x, int y) {
+  penX_ = x;
+  penY_ = y;
+}
+
+void RasterCanvas::LineTo(int x, int y) {
+  const Coord x0 = penX_;
+  const Coord y0 = penY_;
+  penX_ = x;
+  penY_ = y;
+  if (!Touches(std::min<Coord>(x0, x), std::min<Coord>(y0, y), std::max<Coord>(x0, x) + 1,
+               std::max<Coord>(y0, y) + 1)) {
+    return;
+  }
+  QPainter painter(&image_);
+  Stroke(painter, x0, y0, x, y);
+}
+
+void RasterCanvas::TextOut(int x, int y, std::string_view text) {
+  if (image_.isNull() || text.empty()) {
+    return;
+  }
+  // Glyphs may reach a little beyond their cells; a cell's height is a generous margin.
+  const Coord height = metrics_.height();
+  const Coord margin = height;
+  if (x >= Width() + margin || y >= Height() + margin || y + height + margin <= 0) {
+    return;
+  }
+  const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const Coord width = metrics_.horizontalAdvance(string);
+  if (x + width + margin <= 0) {
+    return;
+  }
+  QPainter painter(&image_);
+  Fill(painter, x, y, x + width, y + height, brush_);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setFont(font_);
+  painter.setPen(fontColor_);
+  painter.drawText(QPoint(x, y + metrics_.ascent()), string);
+}
+
+bool RasterCanvas::Touches(Coord left, Coord top, Coord right, Coord bottom) const {
+  return right > 0 && left < Width() && bottom > 0 && top < Height();
+}
+
+void RasterCanvas::Fill(QPainter& painter, Coord left, Coord top, Coord right, Coord bottom,
+                        const QColor& color) const {
+  left = std::max<Coord>(left, 0);
+  top = std::max<Coord>(top, 0);
+  right = std::min<Coord>(right, Width());
+  bottom = std::min<Coord>(bottom, Height());
+  if (left < right && top < bottom) {
+    painter.fillRect(static_cast<int>(left), static_cast<int>(top),
+                     static_cast<int>(right - left), static_cast<int>(bottom - top), color);
+  }
+}
+
+void RasterCanvas::Stroke(QPainter& painter, Coord x0, Coord y0, Coord x1, Coord y1) const {
+  // Step k = 0, 1, … moves one pixel along the longer (major) axis; the shorter one follows
+  // the ideal line, rounded. Only the steps on the surface are visited, so a line of any
+  // length costs at most the surface's width or height.
+  const Coord dx = x1 - x0;
+  const Coord dy = y1 - y0;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const Coord steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+  if (steps == 0) {
+    return;
+  }
+  const Coord majorStart = xMajor ? x0 : y0;
+  const Coord majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
+  const Coord minorStart = xMajor ? y0 : x0;
+  const Coord minorDelta = xMajor ? dy : dx;
+  const Coord majorSize = xMajor ? Width() : Height();
+  const Coord minorSize = xMajor ? Height() : Width();
+
+  Coord first = 0;
+  Coord last = steps - 1;  // the end point is excluded
+  if (majorStep > 0) {
+    first = std::max(first, -majorStart);
+    last = std::min(last, majorSize - 1 - majorStart);
+  } else {
+    first = std::max(first, majorStart - (majorSize - 1));
+    last = std::min(last, majorStart);
+  }
+
+  // Consecutive visible pixels on one row (or column) are filled as one run.
+  Coord runStart = -1;
+  Coord runMinor = 0;
+  const auto flush = [&](Coord runEnd) {
+    const Coord a = majorStart + majorStep * runStart;
+    const Coord b = majorStart + majorStep * (runEnd - 1);
+    const Coord low = std::min(a, b);
+    const Coord high = std::max(a, b) + 1;
+    if (xMajor) {
+      Fill(painter, low, runMinor, high, runMinor + 1, pen_);
+    } else {
+      Fill(painter, runMinor, low, runMinor + 1, high, pen_);
+    }
+    runStart = -1;
+  };
+  for (Coord k = first; k <= last; ++k) {
+    const Coord minor = minorStart + RoundedRatio(Wide{k} * minorDelta, steps);
+    const bool inked = penStyle_ == PenStyle::Solid || k % DashPeriod < DashLength;
+    const bool visible = inked && minor >= 0 && minor < minorSize;
+    if (runStart >= 0 && (!visible || minor != runMinor)) {
+      flush(k);
+    }
+    if (visible && runStart < 0) {
+      runStart = k;
+      runMinor = minor;
+    }
+  }
+  if (runStart >= 0) {
+    flush(last + 1);
+  }
+}

@@ -1,51 +1,66 @@
 // SPDX-License-Identifier: MIT
-// A least-significant-digit radix sort on the bits of the doubles, a byte a pass. Each pass is
-// stable, so equal values keep their entry order; passes in which every key has the same byte
-// are skipped, which for typical data leaves only a few.
+// A least-significant-digit radix sort on keys made from the doubles' bits, 11 bits a pass.
+// Passes in which every key has the same digit are skipped. Equal doubles have equal bits, so
+// their order cannot be told apart, except for -0 and +0: those share a key, and their run is
+// written again from the items afterwards, in entry order.
 #include "core/sort_doubles.h"
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
-struct Keyed {
-  std::uint64_t key;
-  double value;
-};
+constexpr std::uint64_t kSign = 1ULL << 63;
+constexpr int kDigitBits = 11;
+constexpr int kPasses = (64 + kDigitBits - 1) / kDigitBits;
+constexpr std::uint64_t kDigitMask = (1U << kDigitBits) - 1;
 
-// Keys that order as the doubles do, with -0 and +0 sharing one key.
+// Keys that order as the doubles do; both zeros get the key of +0.
 std::uint64_t OrderKey(double x) {
-  constexpr std::uint64_t kSign = 1ULL << 63;
   if (x == 0) return kSign;
   const auto bits = std::bit_cast<std::uint64_t>(x);
   return (bits & kSign) ? ~bits : bits | kSign;
+}
+
+double FromKey(std::uint64_t key) {
+  return std::bit_cast<double>((key & kSign) ? key & ~kSign : ~key);
+}
+
+unsigned Digit(std::uint64_t key, int pass) {
+  return static_cast<unsigned>((key >> (kDigitBits * pass)) & kDigitMask);
 }
 
 }  // namespace
 
 void SortAscending(std::span<const double> items, std::vector<double>& sorted) {
   const std::size_t n = items.size();
-  std::vector<Keyed> a(n), b(n);
-  std::array<std::array<std::size_t, 256>, 8> counts{};
+  std::vector<std::uint64_t> keys(n), scratch(n);
+  std::array<std::array<std::uint32_t, kDigitMask + 1>, kPasses> counts{};
+  std::size_t belowZero = 0;
+  bool negativeZero = false;
   for (std::size_t i = 0; i < n; ++i) {
-    a[i] = {OrderKey(items[i]), items[i]};
-    for (int pass = 0; pass < 8; ++pass) ++counts[pass][(a[i].key >> (8 * pass)) & 0xFF];
+    keys[i] = OrderKey(items[i]);
+    belowZero += items[i] < 0;
+    negativeZero |= items[i] == 0 && std::signbit(items[i]);
+    for (int pass = 0; pass < kPasses; ++pass) ++counts[pass][Digit(keys[i], pass)];
   }
-  for (int pass = 0; pass < 8; ++pass) {
+  for (int pass = 0; pass < kPasses && n > 0; ++pass) {
     auto& count = counts[pass];
-    const std::uint64_t someByte = n ? (a[0].key >> (8 * pass)) & 0xFF : 0;
-    if (count[someByte] == n) continue;
-    std::size_t offset = 0;
-    for (auto& c : count) {
-      const std::size_t here = c;
-      c = offset;
-      offset += here;
-    }
-    for (const Keyed& k : a) b[count[(k.key >> (8 * pass)) & 0xFF]++] = k;
-    a.swap(b);
+    if (count[Digit(keys[0], pass)] == n) continue;
+    std::uint32_t offset = 0;
+    for (auto& c : count) offset += std::exchange(c, offset);
+    for (std::uint64_t key : keys) scratch[count[Digit(key, pass)]++] = key;
+    keys.swap(scratch);
   }
   sorted.resize(n);
-  for (std::size_t i = 0; i < n; ++i) sorted[i] = a[i].value;
+  for (std::size_t i = 0; i < n; ++i) sorted[i] = FromKey(keys[i]);
+  if (negativeZero) {
+    std::size_t at = belowZero;
+    for (double x : items) {
+      if (x == 0) sorted[at++] = x;
+    }
+  }
 }

@@ -88,18 +88,25 @@ void ComputeHistogram(const ItemList& list, Statistics& stats) {
   } else {
     // Walk the sorted items and the bins upwards together. An item beyond the last bin that can
     // receive items (possible only when the width is rounded far down) is counted there.
+    const auto lowerBound = [&](int j) {
+      return static_cast<Extended>(j) * width + minimum - kBinMargin;
+    };
+    const auto upperBound = [&](int j) {
+      return static_cast<Extended>(j + 1) * width + minimum + kBinMargin;
+    };
     int j = 0;
+    Extended lower = lowerBound(j);
+    Extended upper = upperBound(j);
     for (int i = 0; i < count;) {
       const Extended v = sorted[static_cast<std::size_t>(i)];
-      const Extended lower = static_cast<Extended>(j) * width + minimum - kBinMargin;
-      const Extended upper = static_cast<Extended>(j + 1) * width + minimum + kBinMargin;
       if (lower > v || upper <= v) {
-        if (j < bins) {
-          ++j;
-        } else {
+        if (j == bins) {
           histogram[static_cast<std::size_t>(bins) + 1] += count - i;
           break;
         }
+        ++j;
+        lower = lowerBound(j);
+        upper = upperBound(j);
       } else {
         ++histogram[static_cast<std::size_t>(j) + 1];
         ++i;

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// The recalculation at the full 10,000 items, and the number text both ways.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/number_text.h"
+#include "core/sort_doubles.h"
+#include "core/statistics.h"
+
+namespace {
+
+ItemList RandomList(int count, unsigned seed = 42) {
+  std::mt19937_64 random(seed);
+  std::uniform_real_distribution<double> value(0.001, 1000);
+  ItemList list;
+  for (int i = 0; i < count; ++i) {
+    list.Append();
+    list.StoreCurrent(value(random));
+  }
+  return list;
+}
+
+// What the window does after each command: the list has changed in one item.
+void BM_RecalculateAfterStore(benchmark::State& state) {
+  ItemList list = RandomList(ItemList::Capacity);
+  Statistics stats;
+  ComputeSummary(list, stats);
+  double next = 1;
+  for (auto _ : state) {
+    list.StoreCurrent(next += 0.5);
+    ComputeSummary(list, stats);
+    ComputeHistogram(list, stats);
+    benchmark::DoNotOptimize(stats.Modus);
+  }
+}
+BENCHMARK(BM_RecalculateAfterStore)->Unit(benchmark::kMicrosecond);
+
+// A removal from the middle shifts half the items.
+void BM_RecalculateAfterRemoveAndAppend(benchmark::State& state) {
+  ItemList list = RandomList(ItemList::Capacity);
+  Statistics stats;
+  ComputeSummary(list, stats);
+  for (auto _ : state) {
+    while (list.Current() > ItemList::Capacity / 2) list.StepDown();
+    list.RemoveCurrent();
+    ComputeSummary(list, stats);
+    ComputeHistogram(list, stats);
+    list.Append();
+    list.StoreCurrent(500);
+    ComputeSummary(list, stats);
+    ComputeHistogram(list, stats);
+    benchmark::DoNotOptimize(stats.Modus);
+  }
+  state.SetItemsProcessed(state.iterations() * 2);  // two recalculations an iteration
+}
+BENCHMARK(BM_RecalculateAfterRemoveAndAppend)->Unit(benchmark::kMicrosecond);
+
+// Every logarithm computed anew: a recalculation of a list that shares no item with the last.
+void BM_RecalculateCold(benchmark::State& state) {
+  const ItemList lists[] = {RandomList(ItemList::Capacity, 1), RandomList(ItemList::Capacity, 2)};
+  Statistics stats;
+  int which = 0;
+  for (auto _ : state) {
+    const ItemList& list = lists[which ^= 1];
+    ComputeSummary(list, stats);
+    ComputeHistogram(list, stats);
+    benchmark::DoNotOptimize(stats.Modus);
+  }
+}
+BENCHMARK(BM_RecalculateCold)->Unit(benchmark::kMicrosecond);
+
+// The sorted copy alone, against the standard library's sort of the same items.
+void BM_SortAscending(benchmark::State& state) {
+  const ItemList list = RandomList(ItemList::Capacity);
+  std::vector<double> sorted;
+  for (auto _ : state) {
+    SortAscending(list.Items(), sorted);
+    benchmark::DoNotOptimize(sorted.data());
+  }
+}
+BENCHMARK(BM_SortAscending)->Unit(benchmark::kMicrosecond);
+
+void BM_StdSort(benchmark::State& state) {
+  const ItemList list = RandomList(ItemList::Capacity);
+  std::vector<double> sorted;
+  for (auto _ : state) {
+    sorted.assign(list.Items().begin(), list.Items().end());
+    std::sort(sorted.begin(), sorted.end());
+    benchmark::DoNotOptimize(sorted.data());
+  }
+}
+BENCHMARK(BM_StdSort)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseValueText(benchmark::State& state) {
+  const std::string texts[] = {"2,5", "-1234.5678e-3", "  987654321.123456789", "abc"};
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(ParseValueText(texts[i++ % 4]));
+}
+BENCHMARK(BM_ParseValueText);
+
+void BM_FormatNumber(benchmark::State& state) {
+  const double values[] = {2.5, -1234.5678e-3, 987654321.123456789, 1.0 / 3, 6.02214076e23};
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(FormatNumber(values[i++ % 5]));
+}
+BENCHMARK(BM_FormatNumber);
+
+}  // namespace

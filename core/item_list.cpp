@@ -33,8 +33,6 @@ void ItemList::StepDown() {
   if (current_ > 1) --current_;
 }
 
-std::string ItemList::PositionText() const {
-  return IntToStr(current_) + " z " + IntToStr(count_);
-}
+std::string ItemList::PositionText() const { return IntToStr(current_) + " z " + IntToStr(count_); }
 
 std::string ItemList::CurrentValueText() const { return FormatNumber(Value(current_)); }

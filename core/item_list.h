@@ -7,7 +7,7 @@
 #include <string>
 
 class ItemList {
-public:
+ public:
   static constexpr int Capacity = 10000;
 
   // Adds an item of value 0 at the end and makes it current.
@@ -34,7 +34,7 @@ public:
     return {values_.data() + 1, static_cast<std::size_t>(count_)};
   }
 
-private:
+ private:
   std::array<double, Capacity + 1> values_{};
   int count_ = 0;
   int current_ = 0;

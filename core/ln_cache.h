@@ -9,11 +9,11 @@
 #include "core/extended.h"
 
 class LnCache {
-public:
+ public:
   // The logarithms of items, in order; entries for non-positive items are unused.
   std::span<const Extended> Update(std::span<const double> items);
 
-private:
+ private:
   std::vector<double> items_;
   std::vector<Extended> logs_;
 };

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/number_text.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -40,9 +40,12 @@ std::u32string Characters(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
     std::size_t length = 1;
-    if (byte >= 0xF0) length = 4;
-    else if (byte >= 0xE0) length = 3;
-    else if (byte >= 0xC0) length = 2;
+    if (byte >= 0xF0)
+      length = 4;
+    else if (byte >= 0xE0)
+      length = 3;
+    else if (byte >= 0xC0)
+      length = 2;
     std::size_t end = i + 1;
     while (end < text.size() && end < i + length &&
            (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
@@ -65,7 +68,8 @@ double DecimalValue(bool negative, const std::string& digits, long long fraction
   if (first == std::string::npos) return negative ? -0.0 : 0.0;
   const std::size_t last = digits.find_last_not_of('0');
   const std::string_view significant(digits.data() + first, last - first + 1);
-  const long long scale = exponent - fractionDigits + static_cast<long long>(digits.size() - 1 - last);
+  const long long scale =
+      exponent - fractionDigits + static_cast<long long>(digits.size() - 1 - last);
   // The value lies in [10^(magnitude-1), 10^magnitude).
   const long long magnitude = static_cast<long long>(significant.size()) + scale;
   const double huge = std::numeric_limits<double>::infinity();

@@ -50,9 +50,9 @@ void ComputeSummary(const ItemList& list, Statistics& stats) {
     if (v < minimum) minimum = v;
   }
   const double range = Store(Extended{maximum} - minimum, "Rozpětí položek (maximum − minimum)");
-  const double geometricMean =
-      hasNonPositive ? stats.GeometricMean
-                     : Store(std::exp(Extended{lnSum} / count), "Geometrický průměr");
+  const double geometricMean = hasNonPositive
+                                   ? stats.GeometricMean
+                                   : Store(std::exp(Extended{lnSum} / count), "Geometrický průměr");
 
   stats.Sum = sum;
   stats.Mean = static_cast<double>(Extended{sum} / count);

@@ -13,7 +13,7 @@
 // A figure whose value does not fit a double. The list is untouched and the statistics keep
 // the figures of the last recalculation that succeeded.
 class FigureOverflow : public std::overflow_error {
-public:
+ public:
   using std::overflow_error::overflow_error;
 };
 
@@ -26,7 +26,7 @@ struct Statistics {
   double Maximum = 0;
   double LnSum = 0;  // sum of the natural logarithms of the positive items
   bool HasNonPositive = false;
-  double GeometricMean = 0;  // kept from before when an item is not positive
+  double GeometricMean = 0;    // kept from before when an item is not positive
   std::vector<double> Sorted;  // the items in ascending order
   int BinCount = 0;
   double Range = 0;

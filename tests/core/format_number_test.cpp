@@ -59,7 +59,9 @@ TEST(FormatNumber, SeparatorFollowsTheSetting) {
   }
   {
     ScopedSeparator arabic(U'\u066B');  // a separator outside ASCII is written in UTF-8
-    EXPECT_EQ(FormatNumber(2.5), "2\xD9\xAB" "5");
+    EXPECT_EQ(FormatNumber(2.5),
+              "2\xD9\xAB"
+              "5");
   }
   EXPECT_EQ(DecimalSeparator(), U'.');
 }
@@ -98,7 +100,8 @@ TEST(FormatNumber, RandomDoublesRoundToFifteenDigitsAndReadBack) {
     if (back.value != directValue) {
       char eighteen[40];
       *std::to_chars(eighteen, eighteen + sizeof eighteen, std::fabs(x),
-                     std::chars_format::scientific, 17).ptr = 0;
+                     std::chars_format::scientific, 17)
+           .ptr = 0;
       ASSERT_EQ(std::string(eighteen).substr(16, 3), "500") << x << " " << text;
     }
   }

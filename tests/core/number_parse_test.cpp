@@ -43,9 +43,13 @@ TEST(ParseNumber, GrammarValuesAndErrorPositions) {
       {"\t7", 0, 1},
       {"1-", 0, 2},
       {"abc", 0, 1},
-      {"1\xC2\xB7" "5x", 0, 2},       // positions count characters: "·" is one
-      {"\xC4\x8D\xC5\xA1" "1x", 0, 1},  // "čš1x"
-      {"12\xE2\x82\xAC", 0, 3},          // "12€"
+      {"1\xC2\xB7"
+       "5x",
+       0, 2},  // positions count characters: "·" is one
+      {"\xC4\x8D\xC5\xA1"
+       "1x",
+       0, 1},                    // "čš1x"
+      {"12\xE2\x82\xAC", 0, 3},  // "12€"
   };
   for (const ParseCase& c : cases) {
     const ParsedNumber parsed = ParseNumber(c.text);
@@ -102,7 +106,9 @@ TEST(ParseValueText, RepairsOneCharacterOnce) {
       {"", std::nullopt},
       {"-", std::nullopt},
       {"1e", std::nullopt},
-      {"2\xC2\xB7" "5", 2.5},  // "2·5": the multi-byte character is replaced whole
+      {"2\xC2\xB7"
+       "5",
+       2.5},                    // "2·5": the multi-byte character is replaced whole
       {"1e400", std::nullopt},  // too large for a double
       {"-1e5000", std::nullopt},
       {"1,5e400", std::nullopt},
@@ -118,7 +124,9 @@ TEST(ParseValueText, SurvivesArbitraryBytes) {
   for (int i = 0; i < 4096; ++i) text += static_cast<char>((i * 37) & 0xFF);
   EXPECT_FALSE(ParseValueText(text).has_value());
   EXPECT_FALSE(ParseValueText(std::string(100000, '9') + "e-99999x9").has_value());
-  EXPECT_EQ(ParseValueText(std::string("\x80" "5")), 0.5);  // a stray byte is one character
+  EXPECT_EQ(ParseValueText(std::string("\x80"
+                                       "5")),
+            0.5);  // a stray byte is one character
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "core/number_text.h"
 
 class ScopedSeparator {
-public:
+ public:
   explicit ScopedSeparator(char32_t separator) { SetDecimalSeparator(separator); }
   ~ScopedSeparator() { SetDecimalSeparator(U'.'); }
   ScopedSeparator(const ScopedSeparator&) = delete;

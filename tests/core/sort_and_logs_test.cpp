@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -21,10 +21,17 @@ bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
 }
 
 std::vector<double> AwkwardValues(std::mt19937_64& random, std::size_t n) {
-  const double pool[] = {0.0, -0.0, 1.0, -1.0, 2.5, std::numeric_limits<double>::max(),
+  const double pool[] = {0.0,
+                         -0.0,
+                         1.0,
+                         -1.0,
+                         2.5,
+                         std::numeric_limits<double>::max(),
                          -std::numeric_limits<double>::max(),
                          std::numeric_limits<double>::denorm_min(),
-                         -std::numeric_limits<double>::denorm_min(), 1e-300, -1e300};
+                         -std::numeric_limits<double>::denorm_min(),
+                         1e-300,
+                         -1e300};
   std::uniform_int_distribution<std::size_t> pick(0, std::size(pool) - 1);
   std::normal_distribution<double> normal(0, 1000);
   std::vector<double> values(n);
@@ -64,10 +71,14 @@ TEST(LnCache, AfterAnyEditsMatchesAFreshComputation) {
   for (int step = 0; step < 3000; ++step) {
     const int edit = static_cast<int>(random() % 4);
     const std::size_t at = items.empty() ? 0 : random() % items.size();
-    if (edit == 0 || items.empty()) items.push_back(0);
-    else if (edit == 1) items[at] = value(random);
-    else if (edit == 2) items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
-    else items[at] = items[(at + 1) % items.size()];  // an edit that repeats a neighbour
+    if (edit == 0 || items.empty())
+      items.push_back(0);
+    else if (edit == 1)
+      items[at] = value(random);
+    else if (edit == 2)
+      items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
+    else
+      items[at] = items[(at + 1) % items.size()];  // an edit that repeats a neighbour
 
     const std::span<const Extended> logs = cache.Update(items);
     ASSERT_EQ(logs.size(), items.size());

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#include "chart_fixture.h"
+
+#include <QDir>
+#include <QString>
+
+void SavePicture(const QImage& image, const std::string& name) {
+  const QString folder = QStringLiteral(CHART_PICTURE_DIR);
+  QDir().mkpath(folder);
+  image.save(folder + "/" + QString::fromStdString(name) + ".png");
+}

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: MIT
+#include "charts/raster_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chart_fixture.h"
+
+namespace {
+
+using Picture = std::vector<std::string>;
+
+TEST(RasterCanvas, StartsWhiteWithWhiteBrushAndSolidBlackPen) {
+  RasterCanvas canvas(342, 184);
+  EXPECT_EQ(canvas.Width(), 342);
+  EXPECT_EQ(canvas.Height(), 184);
+  for (const std::string& row : Map(canvas.Image())) {
+    ASSERT_EQ(row, std::string(342, '.'));
+  }
+
+  RasterCanvas small(6, 4);
+  small.Rectangle(1, 1, 5, 4);
+  small.MoveTo(0, 0);
+  small.LineTo(6, 0);
+  EXPECT_EQ(Map(small.Image()), (Picture{
+                                    "######",
+                                    ".####.",
+                                    ".#..#.",
+                                    ".####.",
+                                }));
+}
+
+struct RectangleCase {
+  const char* name;
+  int x1, y1, x2, y2;
+  Picture expected;
+};
+
+const Picture FilledBox{
+    "..........",
+    "..#####...",
+    "..#ooo#...",
+    "..#ooo#...",
+    "..#####...",
+    "..........",
+};
+
+const RectangleCase RectangleCases[] = {
+    {"top left to bottom right", 2, 1, 7, 5, FilledBox},
+    {"bottom right to top left", 7, 5, 2, 1, FilledBox},
+    {"top right to bottom left", 7, 1, 2, 5, FilledBox},
+    {"bottom left to top right", 2, 5, 7, 1, FilledBox},
+    {"one pixel wide is all outline", 3, 1, 4, 4, {
+        "..........",
+        "...#......",
+        "...#......",
+        "...#......",
+        "..........",
+        "..........",
+    }},
+    {"two pixels high has no inside", 1, 2, 5, 4, {
+        "..........",
+        "..........",
+        ".####.....",
+        ".####.....",
+        "..........",
+        "..........",
+    }},
+    {"no width draws nothing", 3, 1, 3, 5, Picture(6, "..........")},
+    {"no height draws nothing", 1, 2, 8, 2, Picture(6, "..........")},
+    {"partly off the surface", -3, 3, 4, 9, {
+        "..........",
+        "..........",
+        "..........",
+        "####......",
+        "ooo#......",
+        "ooo#......",
+    }},
+};
+
+TEST(RasterCanvas, RectangleExcludesRightAndBottomEdges) {
+  for (const RectangleCase& row : RectangleCases) {
+    RasterCanvas canvas(10, 6);
+    canvas.SetBrushColor(Colors::Green);
+    canvas.Rectangle(row.x1, row.y1, row.x2, row.y2);
+    EXPECT_EQ(Map(canvas.Image(), {{Colors::Green, 'o'}}), row.expected) << row.name;
+  }
+}
+
+struct LineCase {
+  const char* name;
+  std::function<void(Canvas&)> draw;
+  Picture expected;
+};
+
+const LineCase LineCases[] = {
+    {"rightwards, end point excluded",
+     [](Canvas& c) { c.MoveTo(1, 1); c.LineTo(6, 1); },
+     {"..........", ".ooooo....", "..........", "..........", ".........."}},
+    {"leftwards, end point excluded",
+     [](Canvas& c) { c.MoveTo(6, 1); c.LineTo(1, 1); },
+     {"..........", "..ooooo...", "..........", "..........", ".........."}},
+    {"upwards, end point excluded",
+     [](Canvas& c) { c.MoveTo(2, 4); c.LineTo(2, 0); },
+     {"..........", "..o.......", "..o.......", "..o.......", "..o......."}},
+    {"the pen stays at the end point",
+     [](Canvas& c) { c.MoveTo(1, 0); c.LineTo(4, 0); c.LineTo(4, 3); c.LineTo(7, 3); },
+     {".oooo.....", "....o.....", "....o.....", "....ooo...", ".........."}},
+    {"diagonal",
+     [](Canvas& c) { c.MoveTo(0, 0); c.LineTo(4, 4); },
+     {"o.........", ".o........", "..o.......", "...o......", ".........."}},
+    {"shallow",
+     [](Canvas& c) { c.MoveTo(0, 4); c.LineTo(8, 0); },
+     {"..........", "......oo..", "....oo....", "..oo......", "oo........"}},
+    {"a line to its own start draws nothing",
+     [](Canvas& c) { c.MoveTo(3, 3); c.LineTo(3, 3); },
+     Picture(5, "..........")},
+    {"dashes of four with gaps of two from the start",
+     [](Canvas& c) { c.SetPenStyle(PenStyle::Dash); c.MoveTo(0, 1); c.LineTo(10, 1); },
+     {"..........", "oooo..oooo", "..........", "..........", ".........."}},
+    {"dashes counted from a start off the surface",
+     [](Canvas& c) { c.SetPenStyle(PenStyle::Dash); c.MoveTo(-3, 2); c.LineTo(10, 2); },
+     {"..........", "..........", "o..oooo..o", "..........", ".........."}},
+    {"dashes leftwards",
+     [](Canvas& c) { c.SetPenStyle(PenStyle::Dash); c.MoveTo(9, 0); c.LineTo(0, 0); },
+     {".ooo..oooo", "..........", "..........", "..........", ".........."}},
+};
+
+TEST(RasterCanvas, LineToExcludesItsEndPointAndMovesThePen) {
+  for (const LineCase& row : LineCases) {
+    RasterCanvas canvas(10, 5);
+    canvas.SetPenColor(Colors::Blue);
+    row.draw(canvas);
+    EXPECT_EQ(Map(canvas.Image(), {{Colors::Blue, 'o'}}), row.expected) << row.name;
+  }
+}
+
+TEST(RasterCanvas, TextFillsItsCellsWithTheBrushAndWritesInTheFontColour) {
+  constexpr Color Grey{192, 192, 192};
+  RasterCanvas canvas(80, 30);
+  canvas.SetBrushColor(Grey);
+  canvas.SetFontName("Courier New");
+  canvas.SetFontColor(Colors::Red);
+  canvas.TextOut(5, 6, "Ab 1,5");
+
+  // Nothing but the cells' grey and the glyphs' red is drawn, not even an antialiased edge,
+  // and the cells start at the given point.
+  int left = 80, top = 30, red = 0;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      const Color pixel = PixelAt(canvas.Image(), x, y);
+      ASSERT_TRUE(pixel == Colors::White || pixel == Grey || pixel == Colors::Red)
+          << "at " << x << ", " << y;
+      if (pixel != Colors::White) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+      }
+      red += pixel == Colors::Red ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(left, 5);
+  EXPECT_EQ(top, 6);
+  EXPECT_EQ(PixelAt(canvas.Image(), 5, 6), Grey);
+  EXPECT_GT(red, 10);
+}
+
+// Draws the same picture shifted, so that a part of it lands on a small canvas.
+void DrawScene(Canvas& canvas, int dx, int dy) {
+  canvas.SetBrushColor(Colors::Green);
+  canvas.Rectangle(150 + dx, 80 + dy, 300 + dx, 150 + dy);
+  canvas.SetPenStyle(PenStyle::Dash);
+  canvas.SetPenColor(Colors::Red);
+  canvas.MoveTo(11 + dx, 150 + dy);
+  canvas.LineTo(690 + dx, 150 + dy);
+  canvas.SetPenColor(Colors::Blue);
+  canvas.MoveTo(dx, dy);
+  canvas.LineTo(699 + dx, 350 + dy);
+  canvas.SetPenStyle(PenStyle::Solid);
+  canvas.Rectangle(600 + dx, 10 + dy, 650 + dx, 20 + dy);
+  // Each of these touches only the small canvas's outermost column or row.
+  canvas.MoveTo(200 + dx, 390 + dy);
+  canvas.LineTo(200 + dx, 20 + dy);
+  canvas.Rectangle(541 + dx, 50 + dy, 600 + dx, 120 + dy);
+  canvas.MoveTo(100 + dx, 283 + dy);
+  canvas.LineTo(400 + dx, 283 + dy);
+  canvas.Rectangle(250 + dx, 40 + dy, 300 + dx, 101 + dy);
+  canvas.SetBrushColor(Colors::White);
+  canvas.TextOut(190 + dx, 95 + dy, "max = 4");
+  canvas.TextOut(530 + dx, 280 + dy, "max = 4");
+}
+
+TEST(RasterCanvas, ClippingLeavesThePictureAsOnALargerSurface) {
+  RasterCanvas large(700, 400);
+  DrawScene(large, 0, 0);
+  RasterCanvas window(342, 184);
+  DrawScene(window, -200, -100);
+  EXPECT_TRUE(window.Image() == large.Image().copy(200, 100, 342, 184));
+  SavePicture(large.Image(), "clipping_scene");
+}
+
+TEST(RasterCanvas, TakesAnyIntCoordinate) {
+  RasterCanvas canvas(20, 10);
+  canvas.SetBrushColor(Colors::Green);
+  canvas.Rectangle(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+  EXPECT_EQ(Map(canvas.Image(), {{Colors::Green, 'o'}}), Picture(10, std::string(20, 'o')));
+
+  // A row, a diagonal and a column, each from one end of the int range to the other.
+  canvas.MoveTo(INT_MIN, 5);
+  canvas.LineTo(INT_MAX, 5);
+  canvas.MoveTo(INT_MIN, INT_MIN);
+  canvas.LineTo(INT_MAX, INT_MAX);
+  canvas.MoveTo(3, INT_MAX);
+  canvas.LineTo(3, INT_MIN);
+  canvas.TextOut(INT_MAX, INT_MAX, "0");
+  canvas.TextOut(INT_MIN, INT_MIN, "0");
+  canvas.TextOut(INT_MIN, 0, "0");
+  canvas.Rectangle(INT_MIN, 0, INT_MIN + 5, 5);
+  const Picture picture = Map(canvas.Image(), {{Colors::Green, 'o'}});
+  EXPECT_EQ(picture, (Picture{
+                         "#oo#oooooooooooooooo",
+                         "o#o#oooooooooooooooo",
+                         "oo##oooooooooooooooo",
+                         "ooo#oooooooooooooooo",
+                         "ooo##ooooooooooooooo",
+                         "####################",
+                         "ooo#oo#ooooooooooooo",
+                         "ooo#ooo#oooooooooooo",
+                         "ooo#oooo#ooooooooooo",
+                         "ooo#ooooo#oooooooooo",
+                     }));
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: MIT
+#include "charts/value_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart_fixture.h"
+#include "charts/histogram_chart.h"
+#include "charts/raster_canvas.h"
+#include "core/statistics.h"
+#include "recording_canvas.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+Statistics Figures(double maximum, double mean) {
+  Statistics stats;
+  stats.Maximum = maximum;
+  stats.Mean = mean;
+  return stats;
+}
+
+TEST(ValueChart, DrawsBarsLevelsAxisTicksAndLabelsInOrder) {
+  const ItemList list = MakeList({4, -1, 0.5, 1.5});
+  RecordingCanvas canvas;
+  DrawValueChart(canvas, list, Figures(4, 1.25));
+  EXPECT_EQ(canvas.Calls(), (Calls{
+                                "Rectangle 0 0 342 184",
+                                "Brush 0 128 0",
+                                "Rectangle 33 150 36 50",
+                                "Rectangle 36 150 39 175",
+                                "Rectangle 39 150 42 138",  // 12.5 rounds to 12
+                                "Rectangle 42 150 45 112",  // 37.5 rounds to 38
+                                "Brush 255 255 255",
+                                "PenStyle Dash",
+                                "Pen 255 0 0",
+                                "MoveTo 30 50",
+                                "LineTo 339 50",
+                                "TextOut 250 35 max = 4",
+                                "Pen 0 0 255",
+                                "MoveTo 30 119",
+                                "LineTo 339 119",
+                                "TextOut 250 104 A-průměr = 1.25",
+                                "PenStyle Solid",
+                                "Pen 0 0 0",
+                                "MoveTo 30 150",
+                                "LineTo 339 150",
+                                "TextOut 30 155 0",
+                                "TextOut 42 166 4",
+                                "MoveTo 31 156",
+                                "LineTo 31 150",
+                                "MoveTo 34 152",
+                                "LineTo 34 150",
+                                "MoveTo 37 152",
+                                "LineTo 37 150",
+                                "MoveTo 40 152",
+                                "LineTo 40 150",
+                                "MoveTo 43 152",
+                                "LineTo 43 150",
+                                "TextOut 30 155 0",
+                            }));
+}
+
+TEST(ValueChart, EmptyListDrawsTheFiguresLastComputed) {
+  RecordingCanvas canvas;
+  DrawValueChart(canvas, ItemList{}, Figures(8, 2));
+  EXPECT_EQ(canvas.Calls(), (Calls{
+                                "Rectangle 0 0 342 184",
+                                "Brush 0 128 0",
+                                "Brush 255 255 255",
+                                "PenStyle Dash",
+                                "Pen 255 0 0",
+                                "MoveTo 30 50",
+                                "LineTo 339 50",
+                                "TextOut 250 35 max = 8",
+                                "Pen 0 0 255",
+                                "MoveTo 30 125",
+                                "LineTo 339 125",
+                                "TextOut 250 110 A-průměr = 2",
+                                "PenStyle Solid",
+                                "Pen 0 0 0",
+                                "MoveTo 30 150",
+                                "LineTo 339 150",
+                                "TextOut 30 155 0",
+                                "TextOut 30 166 0",
+                                "MoveTo 31 156",
+                                "LineTo 31 150",
+                                "TextOut 30 155 0",
+                            }));
+}
+
+struct BarCase {
+  const char* name;
+  double value;
+  double maximum;
+  std::string bar;
+};
+
+const BarCase BarCases[] = {
+    {"zero maximum scales by 1", -0.25, 0, "Rectangle 33 150 36 175"},
+    {"negative maximum flips the signs", -4, -2, "Rectangle 33 150 36 -50"},
+    {"extended precision: 100 × 0.1 / 4 lies just above 2.5", 0.1, 4, "Rectangle 33 150 36 147"},
+    {"extended precision: 100 × 0.3 / 4 lies just below 7.5", 0.3, 4, "Rectangle 33 150 36 143"},
+    {"far below the baseline is clamped", -1e12, 1, "Rectangle 33 150 36 1000150"},
+    {"largest double below a zero maximum", -1.7976931348623157e308, 0,
+     "Rectangle 33 150 36 1000150"},
+    {"far above over a tiny negative maximum", -1e308, -1e-300, "Rectangle 33 150 36 -999850"},
+};
+
+TEST(ValueChart, BarHeightIsRoundedHundredTimesValueOverScale) {
+  for (const BarCase& row : BarCases) {
+    RecordingCanvas canvas;
+    DrawValueChart(canvas, MakeList({row.value}), Figures(row.maximum, row.value));
+    ASSERT_GE(canvas.Calls().size(), 3u);
+    EXPECT_EQ(canvas.Calls()[2], row.bar) << row.name;
+  }
+}
+
+TEST(ValueChart, TicksAndLabelsAlongTheAxis) {
+  RecordingCanvas canvas;
+  DrawValueChart(canvas, MakeList(std::vector<double>(25, 1.0)), Figures(1, 1));
+  // A tick is a MoveTo followed by a line straight up to the axis.
+  Calls ticks;
+  Calls labels;
+  const Calls& calls = canvas.Calls();
+  for (std::size_t k = 0; k + 1 < calls.size(); ++k) {
+    const std::string x = calls[k].substr(0, calls[k].rfind(' ')).substr(6);
+    if (calls[k].starts_with("MoveTo") && calls[k + 1] == "LineTo" + x + " 150") {
+      ticks.push_back(calls[k]);
+    }
+  }
+  for (const std::string& call : calls) {
+    if (call.starts_with("TextOut") && !call.starts_with("TextOut 250")) {
+      labels.push_back(call);
+    }
+  }
+  Calls expectedTicks;
+  for (int i = 0; i <= 25; ++i) {
+    const int top = i % 10 == 0 ? 156 : i % 5 == 0 ? 154 : 152;
+    expectedTicks.push_back("MoveTo " + std::to_string(3 * i + 31) + " " + std::to_string(top));
+  }
+  EXPECT_EQ(ticks, expectedTicks);
+  EXPECT_EQ(labels, (Calls{
+                        "TextOut 30 155 0",
+                        "TextOut 105 166 25",
+                        "TextOut 30 155 0",
+                        "TextOut 60 155 10",
+                        "TextOut 90 155 20",
+                    }));
+}
+
+// Pixels away from the labels, whose glyphs depend on the font.
+struct Pixel {
+  int x, y;
+  Color color;
+  const char* what;
+};
+
+void ExpectPixels(const QImage& image, const std::vector<Pixel>& pixels) {
+  for (const Pixel& p : pixels) {
+    EXPECT_EQ(PixelAt(image, p.x, p.y), p.color) << p.what << " at " << p.x << ", " << p.y;
+  }
+}
+
+// A dashed line from x = 30 starts with 4 pixels on, then 2 off, over the given background.
+void ExpectDashedRow(const QImage& image, int y, int from, Color color,
+                     Color background = Colors::White) {
+  for (int x = from; x < 339; ++x) {
+    const Color expected = (x - 30) % 6 < 4 ? color : background;
+    ASSERT_EQ(PixelAt(image, x, y), expected) << "row " << y << " at x " << x;
+  }
+  EXPECT_EQ(PixelAt(image, 339, y), background) << "the line ends before x = 339";
+  EXPECT_EQ(PixelAt(image, 29, y), background) << "the line starts at x = 30";
+}
+
+TEST(ValueChartPixels, BarsWithOutlineFillAndExcludedEdges) {
+  RasterCanvas canvas(342, 184);
+  DrawValueChart(canvas, MakeList({4, 2, -0.5}), Figures(4, 5.5 / 3));
+  const QImage& image = canvas.Image();
+  SavePicture(image, "value_chart_three_items");
+  ExpectPixels(image, {
+                          {0, 0, Colors::Black, "the frame"},
+                          {341, 183, Colors::Black, "the frame's far corner"},
+                          {36, 99, Colors::White, "above the second bar"},
+                          {37, 100, Colors::Black, "the second bar's top"},
+                          {37, 101, Colors::Green, "the second bar's fill"},
+                          {37, 148, Colors::Green, "the second bar's fill"},
+                          {37, 149, Colors::Black, "the second bar's bottom"},
+                          {36, 120, Colors::Black, "the second bar's left side"},
+                          {38, 120, Colors::Black, "the second bar's right side"},
+                          {39, 120, Colors::White, "x = 39 is left out of the second bar"},
+                          {40, 160, Colors::Green, "the negative bar's fill"},
+                          {39, 160, Colors::Black, "the negative bar's left side"},
+                          {41, 160, Colors::Black, "the negative bar's right side"},
+                          {42, 160, Colors::White, "x = 42 is left out of the negative bar"},
+                          {40, 161, Colors::Black, "the negative bar's bottom, 12.5 rounded to 12"},
+                          {40, 162, Colors::White, "y = 162 is left out of the negative bar"},
+                          {40, 151, Colors::Black, "the tick covers the negative bar"},
+                          {40, 153, Colors::Green, "below the tick"},
+                      });
+  ExpectDashedRow(image, 50, 45, Colors::Red);
+  ExpectDashedRow(image, 104, 45, Colors::Blue);  // 100 × (5.5 / 3) / 4 = 45.8
+}
+
+TEST(ValueChartPixels, AxisAndTickLengthsForTwentyFiveItems) {
+  RasterCanvas canvas(342, 184);
+  DrawValueChart(canvas,
+                 MakeList({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+                           14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}),
+                 Figures(25, 13));
+  const QImage& image = canvas.Image();
+  SavePicture(image, "value_chart_25_items");
+  for (int x = 30; x < 339; ++x) {
+    ASSERT_EQ(PixelAt(image, x, 150), Colors::Black) << "the axis at x " << x;
+  }
+  EXPECT_EQ(PixelAt(image, 339, 150), Colors::White) << "the axis ends before x = 339";
+  // Rows 155 and below hold the labels; a label's cell hides the lower end of its long tick.
+  for (int i = 0; i <= 25; ++i) {
+    const int x = 3 * i + 31;
+    const int length = i % 10 == 0 ? 6 : i % 5 == 0 ? 4 : 2;
+    for (int y = 151; y <= 150 + std::min(length, 4); ++y) {
+      EXPECT_EQ(PixelAt(image, x, y), Colors::Black) << "tick " << i << " at row " << y;
+    }
+    const int end = 151 + length;
+    if (end <= 154 || i % 10 == 5) {
+      EXPECT_EQ(PixelAt(image, x, end), Colors::White) << "tick " << i << " ends above " << end;
+    }
+  }
+  EXPECT_EQ(PixelAt(image, 3 * 26 + 31, 151), Colors::White) << "no tick past the last item";
+}
+
+TEST(ValueChartPixels, NegativeMaximumTurnsTheBarsUpwards) {
+  RasterCanvas canvas(342, 184);
+  DrawValueChart(canvas, MakeList({-2, -4}), Figures(-2, -3));
+  const QImage& image = canvas.Image();
+  SavePicture(image, "value_chart_negative_maximum");
+  ExpectPixels(image, {
+                          {34, 49, Colors::White, "above the first bar"},
+                          {34, 51, Colors::Green, "the first bar reaches the maximum's line"},
+                          {34, 148, Colors::Green, "the first bar stands on the axis"},
+                          {37, 10, Colors::Green, "the second bar runs off the top"},
+                          {36, 10, Colors::Black, "the second bar's left side"},
+                          {37, 160, Colors::White, "nothing below the axis"},
+                      });
+  ExpectDashedRow(image, 50, 40, Colors::Red);
+  ExpectDashedRow(image, 0, 40, Colors::Blue, Colors::Black);  // the mean, over the frame
+}
+
+TEST(ValueChartPixels, EmptyListBeforeAnyFigures) {
+  RasterCanvas canvas(342, 184);
+  DrawValueChart(canvas, ItemList{}, Statistics{});
+  const QImage& image = canvas.Image();
+  SavePicture(image, "value_chart_empty");
+  for (int x = 30; x < 339; ++x) {
+    ASSERT_EQ(PixelAt(image, x, 150), Colors::Black) << "the axis covers both levels at x " << x;
+  }
+  ExpectPixels(image, {
+                          {31, 151, Colors::Black, "the one tick"},
+                          {31, 154, Colors::Black, "the one tick"},
+                          {34, 151, Colors::White, "no second tick"},
+                          {34, 149, Colors::White, "no bar"},
+                      });
+}
+
+TEST(ValueChartPixels, ClampedBarRunsToTheBottomEdge) {
+  RasterCanvas canvas(342, 184);
+  DrawValueChart(canvas, MakeList({1, -1e12}), Figures(1, -5e11 + 0.5));
+  const QImage& image = canvas.Image();
+  SavePicture(image, "value_chart_clamped_bar");
+  ExpectPixels(image, {
+                          {37, 160, Colors::Green, "the long bar"},
+                          {37, 183, Colors::Green, "the long bar covers the frame"},
+                          {36, 183, Colors::Black, "the long bar's left side"},
+                          {38, 183, Colors::Black, "the long bar's right side"},
+                          {39, 160, Colors::White, "beside the long bar"},
+                          {34, 150 - 100, Colors::Black, "the short bar's top"},
+                      });
+}
+
+// Each chart leaves a white brush and a solid black pen, so the next one starts on a white
+// surface in a solid black frame, whichever was drawn before.
+TEST(ValueChartPixels, NextChartClearsWithTheSettingsLeftBehind) {
+  RasterCanvas canvas(342, 184);
+  const ItemList list = MakeList({4, 1});
+  Statistics stats = Figures(4, 2.5);
+  stats.Histogram[2] = 2;
+  const std::vector<Pixel> cleared{
+      {4, 0, Colors::Black, "the frame's top, not dashed"},
+      {0, 4, Colors::Black, "the frame's left side, not dashed"},
+      {341, 100, Colors::Black, "the frame's right side"},
+      {100, 183, Colors::Black, "the frame's bottom"},
+      {1, 1, Colors::White, "inside the frame"},
+  };
+  DrawValueChart(canvas, list, stats);
+  DrawHistogramChart(canvas, list, stats);
+  ExpectPixels(canvas.Image(), cleared);
+  EXPECT_EQ(PixelAt(canvas.Image(), 34, 140), Colors::White) << "the value chart is gone";
+  EXPECT_EQ(PixelAt(canvas.Image(), 37, 80), Colors::Red) << "the histogram's bar";
+  DrawValueChart(canvas, list, stats);
+  ExpectPixels(canvas.Image(), cleared);
+  EXPECT_EQ(PixelAt(canvas.Image(), 37, 80), Colors::White) << "the histogram is gone";
+}
+
+}  // namespace

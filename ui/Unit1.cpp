@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+// The window's construction and start-up.
+#include "ui/Unit1.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/components.h"
+#include "ui/glyphs.h"
+#include "ui/intro_text.h"
+#include "ui/layout.h"
+#include "ui/message_boxes.h"
+#include "ui/regional_settings.h"
+
+namespace Unit1 {
+ItemList List;
+Statistics Stats;
+CreditMarquee Credit;
+}  // namespace Unit1
+
+namespace {
+
+template <class Control>
+Control* Make(QWidget* form, std::string_view name) {
+  auto* control = new Control(form);
+  ApplyLayout(*control, LayoutOf(name));
+  return control;
+}
+
+// A handler as a slot: whatever it throws ends in the error box, not in Qt's event loop.
+auto Guarded(TForm1* form, void (TForm1::*handler)()) {
+  return [form, handler] { RunGuarded([form, handler] { (form->*handler)(); }); };
+}
+
+QString QText(const char* utf8) { return QString::fromUtf8(utf8); }
+QString QName(std::string_view name) { return QString::fromUtf8(name.data(), std::ssize(name)); }
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  Unit1::Stats = Statistics{};
+  Unit1::Credit = CreditMarquee{};
+  ReadRegionalDecimalSeparator();
+
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Form1"));
+  setWindowIcon(ProgramIcon());
+  setFont(WindowFont());
+  resize(ClientWidth, ClientHeight);
+  CreateComponents();
+  WireEvents();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateComponents() {
+  Label1 = Make<QLabel>(this, "Label1");
+  Label2 = Make<QLabel>(this, "Label2");
+  Label3 = Make<QLabel>(this, "Label3");
+  Image1 = Make<TImage>(this, "Image1");
+  Label4 = Make<QLabel>(this, "Label4");
+  Label5 = Make<QLabel>(this, "Label5");
+  Label6 = Make<QLabel>(this, "Label6");
+  Label7 = Make<QLabel>(this, "Label7");
+  Label8 = Make<QLabel>(this, "Label8");
+  Label9 = Make<QLabel>(this, "Label9");
+  Label10 = Make<QLabel>(this, "Label10");
+  Label11 = Make<QLabel>(this, "Label11");
+  Label12 = Make<QLabel>(this, "Label12");
+  Label13 = Make<QLabel>(this, "Label13");
+  Memo1 = Make<QPlainTextEdit>(this, "Memo1");
+  Edit1 = Make<QLineEdit>(this, "Edit1");
+  Button1 = Make<QPushButton>(this, "Button1");
+  Button2 = Make<QPushButton>(this, "Button2");
+  Edit2 = Make<QLineEdit>(this, "Edit2");
+  Button3 = Make<QPushButton>(this, "Button3");
+  BitBtn1 = Make<QPushButton>(this, "BitBtn1");
+  BitBtn2 = Make<QPushButton>(this, "BitBtn2");
+  Edit3 = Make<QLineEdit>(this, "Edit3");
+  Edit4 = Make<QLineEdit>(this, "Edit4");
+  Edit5 = Make<QLineEdit>(this, "Edit5");
+  Button4 = Make<QPushButton>(this, "Button4");
+  Edit6 = Make<QLineEdit>(this, "Edit6");
+  Edit7 = Make<QLineEdit>(this, "Edit7");
+  Edit8 = Make<QLineEdit>(this, "Edit8");
+  Edit9 = Make<QLineEdit>(this, "Edit9");
+  Button5 = Make<QPushButton>(this, "Button5");
+  Timer1 = new TTimer(100, false, this);
+  Timer2 = new TTimer(500, false, this);
+  Timer3 = new TTimer(100, true, this);
+
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setTabChangesFocus(true);
+  BitBtn1->setIcon(ArrowGlyph(ArrowDirection::Up));
+  BitBtn2->setIcon(ArrowGlyph(ArrowDirection::Down));
+  for (QPushButton* glyphButton : {BitBtn1, BitBtn2}) {
+    glyphButton->setIconSize(QSize(16, 16));
+    QPalette black = glyphButton->palette();
+    black.setColor(QPalette::ButtonText, Qt::black);
+    glyphButton->setPalette(black);
+  }
+
+  for (std::size_t i = 0; i + 1 < TabOrder.size(); ++i) {
+    setTabOrder(findChild<QWidget*>(QName(TabOrder[i])), findChild<QWidget*>(QName(TabOrder[i + 1])));
+  }
+  // A screen reader names each field after its label, without the label's colon.
+  for (const FieldLabel& pair : FieldLabels) {
+    auto* field = findChild<QLineEdit*>(QName(pair.field));
+    auto* label = findChild<QLabel*>(QName(pair.label));
+    QString name = label->text();
+    if (name.endsWith(u':')) name.chop(1);
+    field->setAccessibleName(name);
+    label->setBuddy(field);
+  }
+}
+
+void TForm1::WireEvents() {
+  connect(Button1, &QPushButton::clicked, this, Guarded(this, &TForm1::Button1Click));
+  connect(Button2, &QPushButton::clicked, this, Guarded(this, &TForm1::Button2Click));
+  connect(Button3, &QPushButton::clicked, this, Guarded(this, &TForm1::Button3Click));
+  connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn1Click));
+  connect(BitBtn2, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn2Click));
+  connect(Button4, &QPushButton::clicked, this, Guarded(this, &TForm1::Button4Click));
+  connect(Button5, &QPushButton::clicked, this, Guarded(this, &TForm1::Button5Click));
+  connect(Edit2, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit2Change));
+  // People type a number and press Enter: that stores it as the button does, blink or not.
+  connect(Edit2, &QLineEdit::returnPressed, this, Guarded(this, &TForm1::Button2Click));
+  connect(Timer1, &QTimer::timeout, this, Guarded(this, &TForm1::Timer1Timer));
+  connect(Timer2, &QTimer::timeout, this, Guarded(this, &TForm1::Timer2Timer));
+  connect(Timer3, &QTimer::timeout, this, Guarded(this, &TForm1::Timer3Timer));
+}
+
+void TForm1::SetHint(std::string_view control) {
+  for (const HintText& hint : Hints) {
+    if (hint.control == control) findChild<QWidget*>(QName(control))->setToolTip(QText(hint.text));
+  }
+}
+
+void TForm1::FormCreate() {
+  resize(ClientWidth, ClientHeight);
+  setWindowTitle(QStringLiteral("Statistické výpočty"));
+  // Without its introductory text the window is still whole: the error is shown once and the
+  // start-up goes on.
+  RunGuarded([this] { LoadIntroText(); });
+  Image1->Surface().MoveTo(0, 0);
+  Image1->Changed();
+  SetHint("Edit1");
+  SetHint("Edit2");
+  SetHint("Button1");
+  Unit1::List = ItemList{};
+  Button5->setText(QText(ShowHistogramCaption));
+  for (const HintText& hint : Hints) {
+    if (hint.control != "Edit1" && hint.control != "Edit2" && hint.control != "Button1") {
+      SetHint(hint.control);
+    }
+  }
+}
+
+void TForm1::LoadIntroText() { Memo1->setPlainText(ReadIntroText().join(u'\n')); }
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) ReadRegionalDecimalSeparator();
+  QWidget::changeEvent(event);
+}

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// The program's one window, Form1, with its 34 components and their event handlers.
+#pragma once
+
+#include <QWidget>
+
+#include "core/item_list.h"
+#include "core/statistics.h"
+#include "ui/credit_line.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TImage;
+class TTimer;
+
+// The unit's state, beside the window from start to exit. The chart mode is not here: it is the
+// caption of Button5.
+namespace Unit1 {
+extern ItemList List;          // the items the user builds
+extern Statistics Stats;       // the figures of the last recalculation
+extern CreditMarquee Credit;   // the credit line and its position
+}  // namespace Unit1
+
+// The captions of Button5, which names the chart a press switches to.
+inline constexpr char ShowHistogramCaption[] = "Přepnout na histogram";  // value chart shown
+inline constexpr char ShowValuesCaption[] = "Přepnout na graf hodnot";   // histogram shown
+
+class TForm1 : public QWidget {
+public:
+  // Builds the window from its layout and runs FormCreate. A new window starts from an empty
+  // list, fresh statistics and the credit line's first position.
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Components, in creation order.
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  TImage* Image1;  // the chart surface
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLabel* Label8;
+  QLabel* Label9;
+  QLabel* Label10;
+  QLabel* Label11;
+  QLabel* Label12;
+  QLabel* Label13;
+  QPlainTextEdit* Memo1;  // the text panel
+  QLineEdit* Edit1;       // position
+  QPushButton* Button1;   // "Přidat položku"
+  QPushButton* Button2;   // "Uložit položku"
+  QLineEdit* Edit2;       // value
+  QPushButton* Button3;   // "Odebrat položku"
+  QPushButton* BitBtn1;   // "Nahoru"
+  QPushButton* BitBtn2;   // "Dolu"
+  QLineEdit* Edit3;       // sum
+  QLineEdit* Edit4;       // arithmetic mean
+  QLineEdit* Edit5;       // geometric mean
+  QPushButton* Button4;   // "Zobrazit seznam položek"
+  QLineEdit* Edit6;       // minimum
+  QLineEdit* Edit7;       // maximum
+  QLineEdit* Edit8;       // median
+  QLineEdit* Edit9;       // modus
+  QPushButton* Button5;   // chart toggle
+  TTimer* Timer1;         // blink of Button2
+  TTimer* Timer2;         // end of the blink
+  TTimer* Timer3;         // credit line
+
+  // Start-up (Unit1.cpp).
+  void FormCreate();
+  void LoadIntroText();
+
+  // Commands (commands.cpp).
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void Button5Click();
+
+  // The item report (item_report.cpp).
+  void Button4Click();
+
+  // Timed effects (timed_effects.cpp).
+  void Edit2Change();
+  void Timer1Timer();
+  void Timer2Timer();
+  void Timer3Timer();
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+private:
+  void CreateComponents();
+  void WireEvents();
+  void SetHint(std::string_view control);
+
+  void ShowCurrentItem();
+  void Recalculate();
+  void DrawValueChart();
+  void DrawHistogramChart();
+  void StepCreditMarquee();
+};

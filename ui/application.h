@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// The application object: names the program after its file and keeps exceptions out of the
+// event loop.
+#pragma once
+
+#include <QApplication>
+
+class TApplication : public QApplication {
+public:
+  // The application title becomes the program file's name without its extension.
+  TApplication(int& argc, char** argv);
+
+  // Handlers guard themselves (RunGuarded); this is the net for anything else that throws
+  // while an event is delivered, shown in the same error box.
+  bool notify(QObject* receiver, QEvent* event) override;
+};

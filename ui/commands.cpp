@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// The item commands, the chart toggle and the recalculation that follows every change of a
+// non-empty list.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "charts/histogram_chart.h"
+#include "charts/value_chart.h"
+#include "core/number_text.h"
+#include "ui/Unit1.h"
+#include "ui/components.h"
+#include "ui/message_boxes.h"
+
+namespace {
+
+QString QText(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString CurrentValueText() {
+  return QText(FormatNumber(Unit1::List.Value(Unit1::List.Current())));
+}
+
+}  // namespace
+
+void TForm1::ShowCurrentItem() {
+  Edit1->setText(QText(Unit1::List.PositionText()));
+  Edit2->setText(QText(Unit1::List.CurrentValueText()));
+}
+
+void TForm1::Button1Click() {
+  if (!Unit1::List.Append()) {
+    ShowWarningBox(QStringLiteral("POZOR, seznam je plný, další položku nelze přidat!"));
+    return;
+  }
+  ShowCurrentItem();
+  Recalculate();
+}
+
+void TForm1::Button2Click() {
+  if (Unit1::List.Count() < 1) {
+    Edit2->setText(QStringLiteral("---"));
+    return;
+  }
+  if (const std::optional<double> value = ParseValueText(Edit2->text().toStdString())) {
+    Unit1::List.StoreCurrent(*value);
+    Edit2->setText(CurrentValueText());
+    Recalculate();
+  } else {
+    ShowWarningBox(QStringLiteral("POZOR, výraz není reálné číslo, hodnota nebyla změněna!"));
+    Edit2->setText(CurrentValueText());
+  }
+}
+
+void TForm1::Button3Click() {
+  if (Unit1::List.Count() > 0) {
+    Unit1::List.RemoveCurrent();
+    ShowCurrentItem();
+  }
+  // An emptied list keeps its last figures in the result fields and its value chart.
+  if (Unit1::List.Count() > 0) {
+    Recalculate();
+  } else {
+    DrawValueChart();
+  }
+}
+
+void TForm1::BitBtn1Click() {
+  Unit1::List.StepUp();
+  ShowCurrentItem();
+}
+
+void TForm1::BitBtn2Click() {
+  Unit1::List.StepDown();
+  ShowCurrentItem();
+}
+
+void TForm1::Button5Click() {
+  // The caption names the chart a press switches to. From any other caption (a start-up that
+  // ended early) a press selects the histogram.
+  bool switchedToValues = false;
+  if (Button5->text() == QString::fromUtf8(ShowValuesCaption)) {
+    Button5->setText(QString::fromUtf8(ShowHistogramCaption));
+    if (Unit1::List.Count() > 0) DrawValueChart();
+    switchedToValues = true;
+  }
+  if (!(Button5->text() == QString::fromUtf8(ShowHistogramCaption) && switchedToValues)) {
+    Button5->setText(QString::fromUtf8(ShowValuesCaption));
+    if (Unit1::List.Count() > 0) DrawHistogramChart();
+  }
+}
+
+void TForm1::Recalculate() {
+  ComputeSummary(Unit1::List, Unit1::Stats);
+  ComputeHistogram(Unit1::List, Unit1::Stats);
+
+  const Statistics& stats = Unit1::Stats;
+  Edit3->setText(QText(FormatNumber(stats.Sum)));
+  Edit4->setText(QText(FormatNumber(stats.Mean)));
+  Edit6->setText(QText(FormatNumber(stats.Minimum)));
+  Edit7->setText(QText(FormatNumber(stats.Maximum)));
+  Edit5->setText(QText(GeometricMeanText(stats)));
+  Edit9->setText(QText(ModusText(stats)));
+  Edit8->setText(QText(FormatNumber(stats.Median)));
+
+  const QString mode = Button5->text();
+  if (mode == QString::fromUtf8(ShowValuesCaption)) {
+    DrawHistogramChart();
+  } else if (mode == QString::fromUtf8(ShowHistogramCaption)) {
+    DrawValueChart();
+  }
+  // The text panel returns to the introductory text, replacing an item report.
+  LoadIntroText();
+}
+
+void TForm1::DrawValueChart() {
+  ::DrawValueChart(Image1->Surface(), Unit1::List, Unit1::Stats);
+  Image1->Changed();
+}
+
+void TForm1::DrawHistogramChart() {
+  ::DrawHistogramChart(Image1->Surface(), Unit1::List, Unit1::Stats);
+  Image1->Changed();
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// The two components Qt does not offer as such: a timer that is switched on and off, and the
+// image control that shows the chart surface.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+
+#include "charts/raster_canvas.h"
+
+// A timer that is either on or off. Switching on a timer that is already on leaves its interval
+// running: QTimer::start would begin the interval anew, and a blink that is re-triggered while
+// it runs must not last longer.
+class TTimer : public QTimer {
+public:
+  TTimer(int intervalMs, bool on, QObject* parent);
+
+  void SetEnabled(bool on);
+  bool Enabled() const { return isActive(); }
+};
+
+// Shows the chart surface. The surface comes into being on the first call of Surface(): white,
+// of the control's size. Whoever draws on it calls Changed() so that the control repaints.
+class TImage : public QWidget {
+public:
+  explicit TImage(QWidget* parent);
+
+  RasterCanvas& Surface();
+  // Null until the surface exists.
+  const QImage* Picture() const { return surface_ ? &surface_->Image() : nullptr; }
+  void Changed() { update(); }
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  std::optional<RasterCanvas> surface_;
+};

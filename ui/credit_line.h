@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// The credit line near the bottom of the window, written out one character at a time, over
+// and over, each pass after the first in a new shade of red.
+#pragma once
+
+#include <QChar>
+#include <QColor>
+#include <QPoint>
+#include <array>
+#include <random>
+#include <string_view>
+
+// Exactly 20 characters, addressed by positions 1 to 20.
+inline constexpr std::u16string_view CreditText = u"© tvůrci Statistiky.";
+inline constexpr int CreditLength = 20;
+static_assert(CreditText.size() == CreditLength);
+
+struct CreditGlyph {
+  QChar character;
+  QPoint topLeft;
+  QColor color;
+  bool written = false;
+};
+
+class CreditMarquee {
+public:
+  // The generator for the shades is seeded from the clock.
+  CreditMarquee();
+
+  // Writes the next character for a window of the given outer size and returns it. The first
+  // pass is in the window's text colour; every later pass starts with a new shade of red.
+  const CreditGlyph& Step(int outerWidth, int outerHeight, QColor windowText);
+
+  int Position() const { return position_; }
+  // The last character written at each position, so that a repaint can restore the line.
+  const std::array<CreditGlyph, CreditLength>& Written() const { return written_; }
+  // The window was resized: the written characters stand where the line no longer is.
+  void ForgetWritten() { written_ = {}; }
+
+private:
+  int position_ = 0;  // the position last written, 0 before the first step
+  bool wrapped_ = false;
+  QColor shade_;
+  std::minstd_rand random_;
+  std::array<CreditGlyph, CreditLength> written_{};
+};

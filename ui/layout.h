@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// The window as designed: the place, text and font of every control, the tab order and the
+// hint texts. Positions are left, top, width, height in pixels within the client area.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+class QFont;
+class QWidget;
+
+inline constexpr int ClientWidth = 792;
+inline constexpr int ClientHeight = 566;
+// The frame of the designed window around its client area, which makes its outer size
+// 800 × 600. Window managers draw frames of their own sizes (and none offscreen), so the
+// program counts with this one wherever it places something from the outer size.
+inline constexpr int FrameWidth = 8;
+inline constexpr int FrameHeight = 34;
+
+enum class FontRole {
+  Window,   // Tahoma, 11 pixels
+  Heading,  // Tahoma, 16 pixels, bold
+  Bold,     // Tahoma, 11 pixels, bold
+};
+
+enum ControlOption : unsigned {
+  NoOption = 0,
+  WordWrap = 1,  // labels
+  Centred = 2,   // single-line fields
+};
+
+struct ControlLayout {
+  std::string_view name;
+  int left, top, width, height;
+  const char* text;  // UTF-8 caption or text
+  FontRole font = FontRole::Window;
+  unsigned options = NoOption;
+};
+
+// The window's own font, which its controls inherit: Tahoma of 11 pixels.
+QFont WindowFont();
+
+// Gives the control its name, place, text and font from the table, and the behaviour that
+// comes with its options.
+void ApplyLayout(QWidget& control, const ControlLayout& layout);
+// The table row of the named control; every control of the window has one.
+const ControlLayout& LayoutOf(std::string_view name);
+
+// The controls that take focus with the Tab key, in that order.
+inline constexpr std::array<std::string_view, 17> TabOrder{
+    "Memo1",   "Edit1",   "Button1", "Button2", "Edit2", "Button3",
+    "BitBtn1", "BitBtn2", "Edit3",   "Edit4",   "Edit5", "Button4",
+    "Edit6",   "Edit7",   "Edit8",   "Edit9",   "Button5"};
+
+struct HintText {
+  std::string_view control;
+  const char* text;  // UTF-8
+};
+
+// The tool tips, in the order the window receives them at start.
+inline constexpr std::array<HintText, 18> Hints{{
+    {"Edit1", "Pořadové číslo položky"},
+    {"Edit2", "Zadejte novou hodnotu a stiskněte tlačítko \"Uložit položku\""},
+    {"Button1",
+     "Přidá další položku s hodnotou \"0\" na konec seznamu, položku je nutno aktualizovat "
+     "stiskem tlačítka \"Upravit položku\""},
+    {"Button2", "Aktualizuje hodnoty vybrané položky (záznam aktuálních hodnot do seznamu)"},
+    {"Button3", "Odebere vybranou položku ze seznamu a posune následující položky"},
+    {"BitBtn1", "Posun na položku s indexem vyšším o 1"},
+    {"BitBtn2", "Posun na položku s indexem nižším o 1"},
+    {"Edit3", "Vypočtené hodnoty"},
+    {"Edit4", "Vypočtené hodnoty"},
+    {"Edit5", "Vypočtené hodnoty"},
+    {"Edit6", "Vypočtené hodnoty"},
+    {"Edit7", "Vypočtené hodnoty"},
+    {"Edit8", "Vypočtené hodnoty"},
+    {"Edit9", "Vypočtené hodnoty"},
+    {"Button5", "Přepíná mezi zobrazením jednotlivých položek souboru dat a histogramem"},
+    {"Button4", "Zobrazí jednotlivé položeky souboru dat v tabulce"},
+    {"Image1", "Zobrazí grafické vyjádření řešeného úkolu ve sloupcových grafech"},
+    {"Memo1", "Místo pro textové informace"},
+}};
+
+// The fields that a label names, for screen readers.
+struct FieldLabel {
+  std::string_view field;
+  std::string_view label;
+};
+inline constexpr std::array<FieldLabel, 9> FieldLabels{{
+    {"Edit1", "Label1"},
+    {"Edit2", "Label2"},
+    {"Edit3", "Label7"},
+    {"Edit4", "Label6"},
+    {"Edit5", "Label8"},
+    {"Edit6", "Label9"},
+    {"Edit7", "Label10"},
+    {"Edit8", "Label11"},
+    {"Edit9", "Label12"},
+}};

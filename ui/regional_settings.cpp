@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#include "ui/regional_settings.h"
+
+#include <QLocale>
+
+#include "core/number_text.h"
+
+char32_t DecimalSeparatorOf(const QLocale& locale) {
+  const QList<uint> symbol = locale.decimalPoint().toUcs4();
+  return symbol.isEmpty() ? U'.' : static_cast<char32_t>(symbol.front());
+}
+
+void ReadRegionalDecimalSeparator() { SetDecimalSeparator(DecimalSeparatorOf(QLocale::system())); }

@@ -3,18 +3,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 int RoundCoordinate(Extended x) {
   if (std::isnan(x)) {
     return 0;
   }
   x = std::clamp(x, Extended{-CoordinateLimit}, Extended{CoordinateLimit});
-  // Done by hand rather than with nearbyint so that it does not depend on the rounding mode.
-  const Extended whole = std::floor(x);
-  const Extended fraction = x - whole;  // exact: |x| is small here
-  int result = static_cast<int>(whole);
-  if (fraction > 0.5L || (fraction == 0.5L && result % 2 != 0)) {
-    ++result;
-  }
-  return result;
+  // Adding 1.5 × 2^63 leaves no bits below the units, so the addition itself rounds x, halves
+  // to even in the default rounding mode (the program never changes it), and the integer is
+  // then the significand's low bits. Converting the extended format to an integer directly
+  // switches the FPU's control word twice, which made this the costliest step of a chart of
+  // ten thousand bars.
+  constexpr Extended Shift = 0x1.8p63L;
+  const Extended shifted = x + Shift;
+  std::uint64_t significand = 0;
+  static_assert(sizeof(Extended) >= sizeof significand);
+  std::memcpy(&significand, &shifted, sizeof significand);
+  return static_cast<int>(static_cast<std::int64_t>(significand - (std::uint64_t{3} << 62)));
 }

@@ -18,7 +18,7 @@ constexpr int DashPeriod = 6;
 
 __extension__ using Wide = __int128;
 
-QColor ToQColor(Color color) { return {color.red, color.green, color.blue}; }
+QRgb ToRgb(Color color) { return qRgb(color.red, color.green, color.blue); }
 
 QFont InterfaceFont() {
   QFont font = QGuiApplication::font();
@@ -44,16 +44,18 @@ RasterCanvas::RasterCanvas(int width, int height)
     : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32),
       font_(InterfaceFont()),
       metrics_(font_) {
+  width_ = image_.width();
+  height_ = image_.height();
   image_.setDotsPerMeterX(DotsPerMeter);
   image_.setDotsPerMeterY(DotsPerMeter);
   image_.fill(Qt::white);
   UpdateMetrics();
 }
 
-void RasterCanvas::SetBrushColor(Color color) { brush_ = ToQColor(color); }
-void RasterCanvas::SetPenColor(Color color) { pen_ = ToQColor(color); }
+void RasterCanvas::SetBrushColor(Color color) { brush_ = ToRgb(color); }
+void RasterCanvas::SetPenColor(Color color) { pen_ = ToRgb(color); }
 void RasterCanvas::SetPenStyle(PenStyle style) { penStyle_ = style; }
-void RasterCanvas::SetFontColor(Color color) { fontColor_ = ToQColor(color); }
+void RasterCanvas::SetFontColor(Color color) { fontColor_ = QColor(ToRgb(color)); }
 
 void RasterCanvas::SetFontName(const std::string& face) {
   font_.setFamily(QString::fromStdString(face));
@@ -73,12 +75,11 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (right - left < 1 || bottom - top < 1 || !Touches(left, top, right, bottom)) {
     return;
   }
-  QPainter painter(&image_);
-  Fill(painter, left + 1, top + 1, right - 1, bottom - 1, brush_);
-  Stroke(painter, left, top, right, top);
-  Stroke(painter, right - 1, top, right - 1, bottom);
-  Stroke(painter, left, bottom - 1, right, bottom - 1);
-  Stroke(painter, left, top, left, bottom);
+  Fill(left + 1, top + 1, right - 1, bottom - 1, brush_);
+  Stroke(left, top, right, top);
+  Stroke(right - 1, top, right - 1, bottom);
+  Stroke(left, bottom - 1, right, bottom - 1);
+  Stroke(left, top, left, bottom);
 }
 
 void RasterCanvas::MoveTo(int x, int y) {
@@ -95,8 +96,7 @@ void RasterCanvas::LineTo(int x, int y) {
                std::max<Coord>(y0, y) + 1)) {
     return;
   }
-  QPainter painter(&image_);
-  Stroke(painter, x0, y0, x, y);
+  Stroke(x0, y0, x, y);
 }
 
 void RasterCanvas::TextOut(int x, int y, std::string_view text) {
@@ -114,8 +114,8 @@ void RasterCanvas::TextOut(int x, int y, std::string_view text) {
   if (x + width + margin <= 0) {
     return;
   }
+  Fill(x, y, x + width, y + height, brush_);
   QPainter painter(&image_);
-  Fill(painter, x, y, x + width, y + height, brush_);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setFont(font_);
   painter.setPen(fontColor_);
@@ -123,22 +123,27 @@ void RasterCanvas::TextOut(int x, int y, std::string_view text) {
 }
 
 bool RasterCanvas::Touches(Coord left, Coord top, Coord right, Coord bottom) const {
-  return right > 0 && left < Width() && bottom > 0 && top < Height();
+  return right > 0 && left < width_ && bottom > 0 && top < height_;
 }
 
-void RasterCanvas::Fill(QPainter& painter, Coord left, Coord top, Coord right, Coord bottom,
-                        const QColor& color) const {
+void RasterCanvas::Fill(Coord left, Coord top, Coord right, Coord bottom, QRgb color) {
   left = std::max<Coord>(left, 0);
   top = std::max<Coord>(top, 0);
-  right = std::min<Coord>(right, Width());
-  bottom = std::min<Coord>(bottom, Height());
-  if (left < right && top < bottom) {
-    painter.fillRect(static_cast<int>(left), static_cast<int>(top),
-                     static_cast<int>(right - left), static_cast<int>(bottom - top), color);
+  right = std::min<Coord>(right, width_);
+  bottom = std::min<Coord>(bottom, height_);
+  if (left >= right) {
+    return;
+  }
+  // One call to bits() for the whole area: each makes sure the image is not shared first.
+  uchar* const bits = image_.bits();
+  const auto stride = static_cast<Coord>(image_.bytesPerLine());
+  for (Coord y = top; y < bottom; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+    std::fill(row + left, row + right, color);
   }
 }
 
-void RasterCanvas::Stroke(QPainter& painter, Coord x0, Coord y0, Coord x1, Coord y1) const {
+void RasterCanvas::Stroke(Coord x0, Coord y0, Coord x1, Coord y1) {
   // Step k = 0, 1, … moves one pixel along the longer (major) axis; the shorter one follows
   // the ideal line, rounded. Only the steps on the surface are visited, so a line of any
   // length costs at most the surface's width or height.
@@ -153,8 +158,8 @@ void RasterCanvas::Stroke(QPainter& painter, Coord x0, Coord y0, Coord x1, Coord
   const Coord majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
   const Coord minorStart = xMajor ? y0 : x0;
   const Coord minorDelta = xMajor ? dy : dx;
-  const Coord majorSize = xMajor ? Width() : Height();
-  const Coord minorSize = xMajor ? Height() : Width();
+  const Coord majorSize = xMajor ? width_ : height_;
+  const Coord minorSize = xMajor ? height_ : width_;
 
   Coord first = 0;
   Coord last = steps - 1;  // the end point is excluded
@@ -175,14 +180,15 @@ void RasterCanvas::Stroke(QPainter& painter, Coord x0, Coord y0, Coord x1, Coord
     const Coord low = std::min(a, b);
     const Coord high = std::max(a, b) + 1;
     if (xMajor) {
-      Fill(painter, low, runMinor, high, runMinor + 1, pen_);
+      Fill(low, runMinor, high, runMinor + 1, pen_);
     } else {
-      Fill(painter, runMinor, low, runMinor + 1, high, pen_);
+      Fill(runMinor, low, runMinor + 1, high, pen_);
     }
     runStart = -1;
   };
   for (Coord k = first; k <= last; ++k) {
-    const Coord minor = minorStart + RoundedRatio(Wide{k} * minorDelta, steps);
+    const Coord minor =
+        minorDelta == 0 ? minorStart : minorStart + RoundedRatio(Wide{k} * minorDelta, steps);
     const bool inked = penStyle_ == PenStyle::Solid || k % DashPeriod < DashLength;
     const bool visible = inked && minor >= 0 && minor < minorSize;
     if (runStart >= 0 && (!visible || minor != runMinor)) {

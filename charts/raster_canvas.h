@@ -10,12 +10,12 @@
 
 #include "charts/canvas.h"
 
-class QPainter;
-
 // Pixel-exact and without antialiasing, text included. An operation that lies wholly outside
 // the surface is skipped (the picture is the same), so a chart of thousands of bars that run
 // off the right edge costs only the bars that can be seen. Any int coordinate is safe.
-// Needs a QGuiApplication for its font.
+// Rectangles and lines are whole pixels and are written straight into the image; only text
+// goes through QPainter, whose set-up for each call would otherwise cost more than the
+// drawing itself. Needs a QGuiApplication for its font.
 class RasterCanvas : public Canvas {
 public:
   // A white surface with a white brush, a solid black pen and the interface font of 8 points.
@@ -23,8 +23,8 @@ public:
 
   const QImage& Image() const { return image_; }
 
-  int Width() const override { return image_.width(); }
-  int Height() const override { return image_.height(); }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
 
   void SetBrushColor(Color color) override;
   void SetPenColor(Color color) override;
@@ -44,15 +44,16 @@ private:
 
   bool Touches(Coord left, Coord top, Coord right, Coord bottom) const;
   // The pixels [left, right) × [top, bottom) that lie on the surface.
-  void Fill(QPainter& painter, Coord left, Coord top, Coord right, Coord bottom,
-            const QColor& color) const;
+  void Fill(Coord left, Coord top, Coord right, Coord bottom, QRgb color);
   // A pen line from (x0, y0) to (x1, y1), the end point excluded.
-  void Stroke(QPainter& painter, Coord x0, Coord y0, Coord x1, Coord y1) const;
+  void Stroke(Coord x0, Coord y0, Coord x1, Coord y1);
   void UpdateMetrics();
 
   QImage image_;
-  QColor brush_{Qt::white};
-  QColor pen_{Qt::black};
+  int width_ = 0;
+  int height_ = 0;
+  QRgb brush_ = qRgb(255, 255, 255);
+  QRgb pen_ = qRgb(0, 0, 0);
   PenStyle penStyle_ = PenStyle::Solid;
   QColor fontColor_{Qt::black};
   QFont font_;

@@ -48,8 +48,10 @@ void DrawValueChart(Canvas& canvas, const ItemList& list, const Statistics& stat
   canvas.SetBrushColor(Colors::Green);
   const Extended scale = stats.Maximum == 0 ? Extended{1} : Extended{stats.Maximum};
   const int count = list.Count();
-  for (int i = 1; i <= count; ++i) {
-    canvas.Rectangle(BarLeft(i), Baseline, BarLeft(i) + 3, ValueY(list.Value(i), scale));
+  int i = 1;
+  for (double value : list.Items()) {
+    canvas.Rectangle(BarLeft(i), Baseline, BarLeft(i) + 3, ValueY(value, scale));
+    ++i;
   }
 
   canvas.SetBrushColor(Colors::White);

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// Both charts of a full list on the raster canvas, as the window draws them after each edit.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "charts/histogram_chart.h"
+#include "charts/raster_canvas.h"
+#include "charts/value_chart.h"
+#include "core/item_list.h"
+#include "core/statistics.h"
+
+namespace {
+
+struct FullList {
+  ItemList list;
+  Statistics stats;
+
+  FullList() {
+    for (int i = 0; i < ItemList::Capacity; ++i) {
+      list.Append();
+      list.StoreCurrent((i * 37 % 101) - 20.5);
+    }
+    ComputeSummary(list, stats);
+    ComputeHistogram(list, stats);
+  }
+};
+
+const FullList& Data() {
+  static const FullList data;
+  return data;
+}
+
+void BM_DrawValueChart(benchmark::State& state) {
+  const FullList& data = Data();
+  RasterCanvas canvas(342, 184);
+  for (auto _ : state) {
+    DrawValueChart(canvas, data.list, data.stats);
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+}
+BENCHMARK(BM_DrawValueChart)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawHistogramChart(benchmark::State& state) {
+  const FullList& data = Data();
+  RasterCanvas canvas(342, 184);
+  for (auto _ : state) {
+    DrawHistogramChart(canvas, data.list, data.stats);
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+}
+BENCHMARK(BM_DrawHistogramChart)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The canvas needs fonts, hence an application, but no screen.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: MIT
+// The item commands, the recalculation they run and the chart toggle. Texts assume the Czech
+// decimal comma: the tests run under Czech regional settings.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/components.h"
+#include "window_fixture.h"
+
+namespace {
+
+using Texts = std::vector<QString>;
+
+const QString kNotANumber = QStringLiteral("POZOR, výraz není reálné číslo, hodnota nebyla změněna!");
+
+TEST_F(WindowTest, FirstItemIsZero) {
+  Click(form_->Button1);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("0"));
+  EXPECT_EQ(Results(), (Texts{"0", "0", "nemá smysl", "0", "0", "0", "0±0"}));
+  EXPECT_EQ(ChartPixel(0, 0), Black);
+  EXPECT_TRUE(boxes_.Seen().empty());
+}
+
+TEST_F(WindowTest, StoredValueReachesEveryFigure) {
+  AddItem(QStringLiteral("2,5"));
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("2,5"));
+  EXPECT_EQ(Results(), (Texts{"2,5", "2,5", "2,5", "2,5", "2,5", "2,5", "2,5±0"}));
+  // The one bar reaches the maximum's height, 100 pixels over the baseline at 150.
+  // Inside its black outline, which spans y = 50 to 149.
+  EXPECT_EQ(ChartPixel(34, 51), ChartGreen);
+  EXPECT_EQ(ChartPixel(34, 148), ChartGreen);
+  EXPECT_EQ(ChartPixel(34, 50), Black);
+  EXPECT_EQ(ChartPixel(34, 48), White);
+}
+
+struct StoreCase {
+  const char* name;
+  QString typed;
+  QString shown;  // Edit2 afterwards
+  QString sum;
+  bool refused;
+};
+
+class Storing : public WindowTest, public ::testing::WithParamInterface<StoreCase> {};
+
+// One item of 7 is current; what the user types decides what is stored.
+TEST_P(Storing, TypedTextIsReadOrRefused) {
+  AddItem(QStringLiteral("7"));
+  boxes_.Forget();
+  Store(GetParam().typed);
+  EXPECT_EQ(form_->Edit2->text(), GetParam().shown);
+  EXPECT_EQ(form_->Edit3->text(), GetParam().sum);
+  if (GetParam().refused) {
+    ASSERT_EQ(boxes_.Seen().size(), 1u);
+    EXPECT_EQ(boxes_.Seen().front().text, kNotANumber);
+    EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::NoIcon);
+    EXPECT_EQ(boxes_.Seen().front().buttons, 1);
+    EXPECT_EQ(boxes_.Seen().front().title, QStringLiteral("ui_tests"));
+  } else {
+    EXPECT_TRUE(boxes_.Seen().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Storing,
+    ::testing::Values(StoreCase{"DecimalComma", "2,5", "2,5", "2,5", false},
+                      StoreCase{"DecimalPoint", "2.5", "2,5", "2,5", false},
+                      StoreCase{"NormalFormReplacesTyped", "2,50", "2,5", "2,5", false},
+                      StoreCase{"Exponent", "-1,5e3", "-1500", "-1500", false},
+                      StoreCase{"LoneLetterReadsAsZero", "x", "0", "0", false},
+                      StoreCase{"LeadingBlanks", "  4", "4", "4", false},
+                      StoreCase{"Czech", "dvě", "7", "7", true},
+                      StoreCase{"Word", "abc", "7", "7", true},
+                      StoreCase{"Empty", "", "7", "7", true},
+                      StoreCase{"TwoCommas", "1,5,3", "7", "7", true},
+                      StoreCase{"BeyondDoubles", "1e400", "7", "7", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, EnterInValueFieldStores) {
+  Click(form_->Button1);
+  TypeInto(form_->Edit2, QStringLiteral("3,25"));
+  QTest::keyClick(form_->Edit2, Qt::Key_Return);
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("3,25"));
+  // Also while the save button is off in its blink.
+  form_->Button2->setEnabled(false);
+  TypeInto(form_->Edit2, QStringLiteral("4"));
+  QTest::keyClick(form_->Edit2, Qt::Key_Enter);
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("4"));
+}
+
+TEST_F(WindowTest, StoringIntoEmptyListOnlyResetsValueField) {
+  TypeInto(form_->Edit2, QStringLiteral("5"));
+  Click(form_->Button2);
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("---"));
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(ChartPixel(0, 0), White);
+}
+
+TEST_F(WindowTest, StepsAndRemovalInTheMiddle) {
+  for (const char* v : {"1", "2", "3", "4"}) AddItem(QString::fromUtf8(v));
+  Click(form_->BitBtn1);  // already the last item
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("4 z 4"));
+  for (int i = 0; i < 3; ++i) Click(form_->BitBtn2);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 4"));
+  Click(form_->BitBtn2);  // already the first
+  Click(form_->BitBtn1);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("2 z 4"));
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("2"));
+
+  Click(form_->Button3);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("2 z 3"));
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("3"));
+  EXPECT_EQ(Results(), (Texts{"8", "2,66666666666667", "2,28942848510666", "1", "4", "3",
+                              "1,015±0,015"}));
+}
+
+TEST_F(WindowTest, RemovingOnEmptyListDrawsValueChartOnly) {
+  Click(form_->Button3);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("---"));
+  EXPECT_EQ(ChartPixel(0, 0), Black);
+  EXPECT_EQ(ChartPixel(31, 150), Black);  // the axis at the baseline
+}
+
+TEST_F(WindowTest, RemovingLastItemKeepsFiguresAndDrawsValueChart) {
+  AddItem(QStringLiteral("2,5"));
+  Click(form_->Button5);  // histogram
+  Click(form_->Button3);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("0 z 0"));
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("0"));
+  EXPECT_EQ(Results(), (Texts{"2,5", "2,5", "2,5", "2,5", "2,5", "2,5", "2,5±0"}));
+  // No bar, but the dashed lines of the former figures, 100 pixels up: the mean's over the
+  // maximum's.
+  EXPECT_EQ(ChartPixel(34, 100), White);
+  EXPECT_EQ(ChartPixel(30, 50), ChartBlue);
+  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(ShowValuesCaption));
+}
+
+// Items 0 and 10: the value chart has one bar of 100 pixels for item 2; the histogram has one
+// of 50 pixels in bin 1.
+TEST_F(WindowTest, ToggleSwitchesBetweenTheCharts) {
+  AddItem(QStringLiteral("0"));
+  AddItem(QStringLiteral("10"));
+  const QString toHistogram = QString::fromUtf8(ShowHistogramCaption);
+  const QString toValues = QString::fromUtf8(ShowValuesCaption);
+  EXPECT_EQ(ChartPixel(37, 60), ChartGreen);
+  EXPECT_EQ(ChartPixel(34, 125), White);
+
+  Click(form_->Button5);
+  EXPECT_EQ(form_->Button5->text(), toValues);
+  EXPECT_EQ(ChartPixel(34, 125), ChartRed);
+  EXPECT_EQ(ChartPixel(34, 90), White);
+  EXPECT_EQ(ChartPixel(37, 60), White);
+
+  // A recalculation redraws the chart the toggle selects.
+  Store(QStringLiteral("20"));
+  EXPECT_EQ(ChartPixel(34, 125), ChartRed);
+  EXPECT_EQ(ChartPixel(37, 60), White);
+
+  Click(form_->Button5);
+  EXPECT_EQ(form_->Button5->text(), toHistogram);
+  EXPECT_EQ(ChartPixel(37, 60), ChartGreen);
+  EXPECT_EQ(ChartPixel(34, 125), White);
+}
+
+TEST_F(WindowTest, ToggleOnEmptyListOnlyChangesCaption) {
+  Click(form_->Button5);
+  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(ShowValuesCaption));
+  Click(form_->Button5);
+  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(ShowHistogramCaption));
+  EXPECT_EQ(ChartPixel(0, 0), White);
+}
+
+TEST_F(WindowTest, FullListRefusesAnotherItem) {
+  while (Unit1::List.Count() < ItemList::Capacity - 1) Unit1::List.Append();
+  Click(form_->Button1);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("10000 z 10000"));
+  ASSERT_TRUE(boxes_.Seen().empty());
+
+  Click(form_->BitBtn2);
+  Click(form_->Button1);
+  ASSERT_EQ(boxes_.Seen().size(), 1u);
+  EXPECT_EQ(boxes_.Seen().front().text,
+            QStringLiteral("POZOR, seznam je plný, další položku nelze přidat!"));
+  EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::NoIcon);
+  EXPECT_EQ(boxes_.Seen().front().buttons, 1);
+  EXPECT_EQ(boxes_.Seen().front().title, QStringLiteral("ui_tests"));
+  EXPECT_EQ(Unit1::List.Count(), ItemList::Capacity);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("9999 z 10000"));
+}
+
+// A sum beyond the doubles: the error box, and the list keeps both items.
+TEST_F(WindowTest, OverflowingFigureIsReportedAndNothingIsLost) {
+  AddItem(QStringLiteral("1e308"));
+  AddItem(QStringLiteral("1e308"));
+  ASSERT_EQ(boxes_.Seen().size(), 1u);
+  const SeenBox& box = boxes_.Seen().front();
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_EQ(box.buttons, 1);
+  EXPECT_TRUE(box.text.endsWith(u'.')) << box.text.toStdString();
+  EXPECT_GT(box.text.size(), 1);
+
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("2 z 2"));
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("1E308"));
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("1E308"));  // the last figures that fit
+  Click(form_->Button4);
+  EXPECT_EQ(PanelLines().mid(3, 2), (QStringList{"1.\t1E308", "2.\t1E308"}));
+
+  // Going back below the limit recalculates normally.
+  Store(QStringLiteral("5"));
+  EXPECT_EQ(form_->Edit6->text(), QStringLiteral("5"));
+  EXPECT_EQ(boxes_.Seen().size(), 1u);
+}
+
+}  // namespace

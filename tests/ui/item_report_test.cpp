@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// The report of the items in the text panel, and how long it stays there.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "window_fixture.h"
+
+namespace {
+
+QStringList Report(const QStringList& entered, const QStringList& sorted) {
+  QStringList lines{"Seznam jednotlivých položek", "   ", "Položka:\tObsah položky:"};
+  for (int i = 0; i < entered.size(); ++i) lines << QStringLiteral("%1.\t%2").arg(i + 1).arg(entered[i]);
+  lines << "   " << "Seřazený seznam položek" << "   " << "Položka:\tObsah položky:";
+  for (int i = 0; i < sorted.size(); ++i) lines << QStringLiteral("%1.\t%2").arg(i + 1).arg(sorted[i]);
+  return lines;
+}
+
+TEST_F(WindowTest, EmptyListReportsHeadingsOnly) {
+  Click(form_->Button4);
+  EXPECT_EQ(PanelLines(), Report({}, {}));
+}
+
+TEST_F(WindowTest, ReportListsEntryOrderThenSorted) {
+  for (const char* v : {"3", "1", "2,5"}) AddItem(QString::fromUtf8(v));
+  Click(form_->Button4);
+  EXPECT_EQ(PanelLines(), Report({"3", "1", "2,5"}, {"1", "2,5", "3"}));
+}
+
+// The report stays through navigation, a refused value and an emptying removal; the next
+// recalculation brings the introductory text back.
+TEST_F(WindowTest, ReportStaysUntilNextRecalculation) {
+  AddItem(QStringLiteral("4"));
+  Click(form_->Button4);
+  const QStringList report = Report({"4"}, {"4"});
+  Click(form_->BitBtn2);
+  Store(QStringLiteral("abc"));
+  EXPECT_EQ(PanelLines(), report);
+  Store(QStringLiteral("5"));
+  EXPECT_EQ(form_->Memo1->toPlainText(), SampleIntroText);
+
+  Click(form_->Button4);
+  Click(form_->Button3);
+  EXPECT_EQ(PanelLines(), Report({"5"}, {"5"}));
+  Click(form_->Button1);
+  EXPECT_EQ(form_->Memo1->toPlainText(), SampleIntroText);
+}
+
+}  // namespace

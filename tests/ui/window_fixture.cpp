@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "window_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/number_text.h"
+#include "ui/components.h"
+
+const QByteArray SampleIntro = QByteArray("\xEF\xBB\xBF") + QStringLiteral("Úvod\nDruhý řádek").toUtf8();
+const QString SampleIntroText = QStringLiteral("Úvod\nDruhý řádek");
+
+BoxCloser::BoxCloser() {
+  QObject::connect(&timer_, &QTimer::timeout, [this] { CloseOpenBox(); });
+  timer_.start(5);
+}
+
+void BoxCloser::CloseOpenBox() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr || !box->isVisible()) return;
+  seen_.push_back({box->windowTitle(), box->text(), box->icon(),
+                   static_cast<int>(box->buttons().size())});
+  if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+    ok->click();
+  } else {
+    box->reject();
+  }
+}
+
+void StartUpTest::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  previousDir_ = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+}
+
+void StartUpTest::TearDown() {
+  form_.reset();
+  QDir::setCurrent(previousDir_);
+  SetDecimalSeparator(U'.');
+}
+
+void StartUpTest::WriteIntro(const QByteArray& bytes) {
+  QFile file(IntroPath());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QString StartUpTest::IntroPath() const { return dir_.filePath(QStringLiteral("uvod.txt")); }
+
+TForm1& StartUpTest::Open() {
+  form_ = std::make_unique<TForm1>();
+  creditWasRunning_ = form_->Timer3->isActive();
+  form_->Timer3->stop();
+  form_->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+  return *form_;
+}
+
+void StartUpTest::Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+void StartUpTest::TypeInto(QLineEdit* field, const QString& text) {
+  field->selectAll();
+  if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Delete);
+  // Key by key with the character as the key's text: QTest::keyClicks knows no Czech letters.
+  for (QChar c : text) {
+    const Qt::Key key = c.unicode() < 0x80 ? static_cast<Qt::Key>(c.toUpper().unicode()) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, field, key, QString(c), Qt::NoModifier);
+  }
+}
+
+void StartUpTest::Store(const QString& text) {
+  TypeInto(form_->Edit2, text);
+  // A message box just closed may have let the blink switch the button off for a moment.
+  if (!form_->Button2->isEnabled()) {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Button2->isEnabled(); }));
+  }
+  Click(form_->Button2);
+}
+
+void StartUpTest::AddItem(const QString& text) {
+  Click(form_->Button1);
+  Store(text);
+}
+
+QColor StartUpTest::ChartPixel(int x, int y) const {
+  const QImage* picture = form_->Image1->Picture();
+  if (picture == nullptr) return {};
+  return picture->pixelColor(x, y);
+}
+
+std::vector<QString> StartUpTest::Results() const {
+  const TForm1& f = *form_;
+  return {f.Edit3->text(), f.Edit4->text(), f.Edit5->text(), f.Edit6->text(),
+          f.Edit7->text(), f.Edit8->text(), f.Edit9->text()};
+}
+
+QStringList StartUpTest::PanelLines() const { return form_->Memo1->toPlainText().split(u'\n'); }
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+void PrintTo(const QColor& color, std::ostream* out) {
+  *out << "rgb(" << color.red() << ", " << color.green() << ", " << color.blue() << ")";
+}

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// A window in a working directory of its own, driven as a person would, with every message box
+// it opens recorded and closed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QColor>
+#include <QMessageBox>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "ui/Unit1.h"
+
+class QAbstractButton;
+class QLineEdit;
+
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon;
+  int buttons;
+};
+
+// Watches for modal message boxes and answers each with its OK button, so that no test is ever
+// left waiting on one.
+class BoxCloser {
+public:
+  BoxCloser();
+  const std::vector<SeenBox>& Seen() const { return seen_; }
+  void Forget() { seen_.clear(); }
+
+private:
+  void CloseOpenBox();
+
+  QTimer timer_;
+  std::vector<SeenBox> seen_;
+};
+
+// The introductory text most tests start with: UTF-8 with a byte-order mark.
+extern const QByteArray SampleIntro;
+extern const QString SampleIntroText;
+
+class StartUpTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes "uvod.txt" into the window's working directory.
+  void WriteIntro(const QByteArray& bytes);
+  QString IntroPath() const;
+  // Creates the window and shows it. Its credit line is stopped, so that the tests that look
+  // at it can step it themselves.
+  TForm1& Open();
+
+  void Click(QAbstractButton* button);
+  // Selects the field's text and types over it.
+  void TypeInto(QLineEdit* field, const QString& text);
+  // Types a value into Edit2 and presses "Uložit položku".
+  void Store(const QString& text);
+  // Presses "Přidat položku" and stores a value into the new item.
+  void AddItem(const QString& text);
+
+  QColor ChartPixel(int x, int y) const;
+  // The seven result fields in the order Součet, Aritmetický průměr, Geometrický průměr, Min,
+  // Max, Medián, Modus.
+  std::vector<QString> Results() const;
+  QStringList PanelLines() const;
+
+  BoxCloser boxes_;
+  std::unique_ptr<TForm1> form_;
+  bool creditWasRunning_ = false;
+
+private:
+  QTemporaryDir dir_;
+  QString previousDir_;
+};
+
+// The window opened on the sample introductory text.
+class WindowTest : public StartUpTest {
+protected:
+  void SetUp() override {
+    StartUpTest::SetUp();
+    WriteIntro(SampleIntro);
+    Open();
+  }
+};
+
+// Readable failure messages.
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QColor& color, std::ostream* out);
+
+// Colours of the charts.
+inline const QColor ChartGreen(0, 128, 0);
+inline const QColor ChartRed(255, 0, 0);
+inline const QColor ChartBlue(0, 0, 255);
+inline const QColor White(255, 255, 255);
+inline const QColor Black(0, 0, 0);

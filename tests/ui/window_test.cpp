@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+// What the window offers beyond its commands: keyboard order, names for screen readers, the
+// regional decimal separator, and the error box for whatever throws.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <stdexcept>
+
+#include "core/number_text.h"
+#include "ui/layout.h"
+#include "ui/message_boxes.h"
+#include "window_fixture.h"
+
+namespace {
+
+TEST_F(WindowTest, TabWalksTheControlsInDesignedOrder) {
+  QApplication::setActiveWindow(form_.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  form_->Memo1->setFocus();
+  QStringList walked{QApplication::focusWidget()->objectName()};
+  for (std::size_t i = 0; i < TabOrder.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(walked, (QStringList{"Memo1", "Edit1", "Button1", "Button2", "Edit2", "Button3",
+                                 "BitBtn1", "BitBtn2", "Edit3", "Edit4", "Edit5", "Button4",
+                                 "Edit6", "Edit7", "Edit8", "Edit9", "Button5", "Memo1"}));
+}
+
+TEST_F(WindowTest, FieldsAreNamedAfterTheirLabels) {
+  const std::pair<QLineEdit*, const char*> rows[] = {
+      {form_->Edit1, "Položka číslo"},      {form_->Edit2, "Hodnota položky"},
+      {form_->Edit3, "Součet"},             {form_->Edit4, "Aritmetický průměr"},
+      {form_->Edit5, "Geometický průměr"},  {form_->Edit6, "Min"},
+      {form_->Edit7, "Max"},                {form_->Edit8, "Medián"},
+      {form_->Edit9, "Modus"},
+  };
+  for (const auto& [field, name] : rows) {
+    EXPECT_EQ(field->accessibleName(), QString::fromUtf8(name)) << field->objectName().toStdString();
+  }
+  EXPECT_EQ(form_->Label7->buddy(), form_->Edit3);
+}
+
+// The tests run once under Czech and once under English regional settings (see CMakeLists).
+class RegionalSeparator : public WindowTest {
+protected:
+  // The text of 2.5 under the regional settings of this run; empty for settings not listed.
+  static QString TwoAndAHalf() {
+    QString locale = qEnvironmentVariable("LC_ALL");
+    if (locale.isEmpty()) locale = qEnvironmentVariable("LC_NUMERIC");
+    if (locale.startsWith(QStringLiteral("cs_CZ"))) return QStringLiteral("2,5");
+    if (locale.startsWith(QStringLiteral("en_US"))) return QStringLiteral("2.5");
+    return {};
+  }
+};
+
+TEST_F(RegionalSeparator, FiguresAreWrittenWithTheRegionalSeparator) {
+  const QString shown = TwoAndAHalf();
+  if (shown.isEmpty()) GTEST_SKIP() << "regional settings without a known separator";
+  // Both readings are accepted whatever the settings; the display follows them.
+  for (const char* typed : {"2,5", "2.5"}) {
+    AddItem(QString::fromUtf8(typed));
+    EXPECT_EQ(form_->Edit2->text(), shown) << typed;
+  }
+  EXPECT_EQ(form_->Edit4->text(), shown);
+  Click(form_->Button4);
+  EXPECT_EQ(PanelLines()[3], QStringLiteral("1.\t") + shown);
+}
+
+TEST_F(RegionalSeparator, LocaleChangeReadsTheSeparatorAgain) {
+  const QString shown = TwoAndAHalf();
+  if (shown.isEmpty()) GTEST_SKIP() << "regional settings without a known separator";
+  SetDecimalSeparator(U'#');
+  QEvent change(QEvent::LocaleChange);
+  QApplication::sendEvent(form_.get(), &change);
+  AddItem(QStringLiteral("2,5"));
+  EXPECT_EQ(form_->Edit2->text(), shown);
+}
+
+TEST(ErrorBoxText, FullStopOnlyAfterCharactersBeyondIt) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"Soubor chybí", "Soubor chybí."},  // a letter
+      {"Soubor chybí.", "Soubor chybí."},
+      {"Pozor!", "Pozor!"},
+      {"(1)", "(1)"},
+      {"a-", "a-"},   // "-" comes just before "."
+      {"a/", "a/."},  // "/" just after
+      {"", ""},
+  };
+  for (const auto& [message, shown] : rows) {
+    EXPECT_EQ(ErrorBoxText(QString::fromUtf8(message)), QString::fromUtf8(shown)) << message;
+  }
+}
+
+// An exception from any event handler, not only the window's, ends in the error box and the
+// program goes on.
+TEST(ErrorBox, ExceptionFromAnyEventIsShown) {
+  class Throwing : public QObject {
+  public:
+    bool event(QEvent*) override { throw std::runtime_error("Chyba při zpracování události"); }
+  };
+  BoxCloser boxes;
+  Throwing receiver;
+  QEvent event(QEvent::User);
+  EXPECT_FALSE(QApplication::sendEvent(&receiver, &event));
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  EXPECT_EQ(boxes.Seen().front().text, QStringLiteral("Chyba při zpracování události."));
+  EXPECT_EQ(boxes.Seen().front().icon, QMessageBox::Critical);
+  EXPECT_EQ(boxes.Seen().front().title, QStringLiteral("ui_tests"));
+}
+
+}  // namespace

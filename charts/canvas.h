@@ -25,7 +25,7 @@ inline constexpr Color Blue{0, 0, 255};
 enum class PenStyle { Solid, Dash };
 
 class Canvas {
-public:
+ public:
   virtual ~Canvas() = default;
 
   virtual int Width() const = 0;

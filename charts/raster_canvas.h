@@ -17,7 +17,7 @@
 // goes through QPainter, whose set-up for each call would otherwise cost more than the
 // drawing itself. Needs a QGuiApplication for its font.
 class RasterCanvas : public Canvas {
-public:
+ public:
   // A white surface with a white brush, a solid black pen and the interface font of 8 points.
   RasterCanvas(int width, int height);
 
@@ -38,7 +38,7 @@ public:
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, std::string_view text) override;
 
-private:
+ private:
   // 64 bits, so that no sum or difference of two int coordinates can overflow.
   using Coord = std::int64_t;
 

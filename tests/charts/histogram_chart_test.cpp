@@ -19,18 +19,27 @@ using Calls = std::vector<std::string>;
 struct HistogramCase {
   const char* name;
   std::vector<double> items;
-  std::map<int, int> bins;  // bin → items in it; every other bin is empty
+  std::map<int, int> bins;          // bin → items in it; every other bin is empty
   std::map<int, std::string> bars;  // bin → the rectangle it asks for
 };
 
 const HistogramCase HistogramCases[] = {
-    {"one item of 0", {0}, {{1, 1}}, {{1, "Rectangle 33 150 36 50"}, {2, "Rectangle 36 150 39 150"}}},
+    {"one item of 0",
+     {0},
+     {{1, 1}},
+     {{1, "Rectangle 33 150 36 50"}, {2, "Rectangle 36 150 39 150"}}},
     {"one item away from 0: no bin holds it", {7}, {}, {{1, "Rectangle 33 150 36 150"}}},
-    {"items 0 and 10", {0, 10}, {{1, 1}, {100, 1}},
+    {"items 0 and 10",
+     {0, 10},
+     {{1, 1}, {100, 1}},
      {{1, "Rectangle 33 150 36 100"}, {100, "Rectangle 330 150 333 100"}}},
-    {"three of seven items in one bin", {1, 1, 1, 2, 3, 4, 5}, {{1, 3}},
+    {"three of seven items in one bin",
+     {1, 1, 1, 2, 3, 4, 5},
+     {{1, 3}},
      {{1, "Rectangle 33 150 36 107"}}},  // 300 / 7 = 42.9
-    {"half a percent rounds to even", std::vector<double>(200, 1.0), {{3, 1}, {4, 3}},
+    {"half a percent rounds to even",
+     std::vector<double>(200, 1.0),
+     {{3, 1}, {4, 3}},
      {{3, "Rectangle 39 150 42 150"}, {4, "Rectangle 42 150 45 148"}}},  // 0.5 and 1.5
     {"bin 101 is drawn", {0, 10}, {{101, 2}}, {{101, "Rectangle 333 150 336 50"}}},
 };
@@ -61,12 +70,12 @@ TEST(HistogramChart, DrawsBinsOneToHundredAndOneThenTheAxisWithoutTouchingThePen
   EXPECT_EQ(calls[2], "Rectangle 33 150 36 150");
   EXPECT_EQ(calls[102], "Rectangle 333 150 336 150");
   EXPECT_EQ(Calls(calls.end() - 5, calls.end()), (Calls{
-                                                      "Brush 255 255 255",
-                                                      "MoveTo 30 150",
-                                                      "LineTo 339 150",
-                                                      "TextOut 30 153 min",
-                                                      "TextOut 320 153 max",
-                                                  }));
+                                                     "Brush 255 255 255",
+                                                     "MoveTo 30 150",
+                                                     "LineTo 339 150",
+                                                     "TextOut 30 153 min",
+                                                     "TextOut 320 153 max",
+                                                 }));
 }
 
 TEST(HistogramChartPixels, BarsStandOnTheAxis) {
@@ -82,8 +91,12 @@ TEST(HistogramChartPixels, BarsStandOnTheAxis) {
       {"one item of 0", "histogram_one_zero", {0}, {{1, 1}}, 34, 50},
       {"items 0 and 10, first bin", "histogram_0_and_10", {0, 10}, {{1, 1}, {100, 1}}, 34, 100},
       {"items 0 and 10, bin 100", "histogram_0_and_10", {0, 10}, {{1, 1}, {100, 1}}, 331, 100},
-      {"three of seven items", "histogram_3_of_7", {1, 1, 1, 2, 3, 4, 5},
-       {{1, 3}, {20, 1}, {40, 1}, {60, 1}, {100, 1}}, 34, 107},
+      {"three of seven items",
+       "histogram_3_of_7",
+       {1, 1, 1, 2, 3, 4, 5},
+       {{1, 3}, {20, 1}, {40, 1}, {60, 1}, {100, 1}},
+       34,
+       107},
   };
   for (const Case& row : cases) {
     Statistics stats;

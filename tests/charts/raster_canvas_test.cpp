@@ -26,12 +26,14 @@ TEST(RasterCanvas, StartsWhiteWithWhiteBrushAndSolidBlackPen) {
   small.Rectangle(1, 1, 5, 4);
   small.MoveTo(0, 0);
   small.LineTo(6, 0);
+  // clang-format off
   EXPECT_EQ(Map(small.Image()), (Picture{
-                                    "######",
-                                    ".####.",
-                                    ".#..#.",
-                                    ".####.",
-                                }));
+      "######",
+      ".####.",
+      ".#..#.",
+      ".####.",
+  }));
+  // clang-format on
 }
 
 struct RectangleCase {
@@ -40,6 +42,8 @@ struct RectangleCase {
   Picture expected;
 };
 
+// The pictures read best one row a line.
+// clang-format off
 const Picture FilledBox{
     "..........",
     "..#####...",
@@ -82,6 +86,8 @@ const RectangleCase RectangleCases[] = {
     }},
 };
 
+// clang-format on
+
 TEST(RasterCanvas, RectangleExcludesRightAndBottomEdges) {
   for (const RectangleCase& row : RectangleCases) {
     RasterCanvas canvas(10, 6);
@@ -97,6 +103,7 @@ struct LineCase {
   Picture expected;
 };
 
+// clang-format off
 const LineCase LineCases[] = {
     {"rightwards, end point excluded",
      [](Canvas& c) { c.MoveTo(1, 1); c.LineTo(6, 1); },
@@ -129,6 +136,8 @@ const LineCase LineCases[] = {
      [](Canvas& c) { c.SetPenStyle(PenStyle::Dash); c.MoveTo(9, 0); c.LineTo(0, 0); },
      {".ooo..oooo", "..........", "..........", "..........", ".........."}},
 };
+
+// clang-format on
 
 TEST(RasterCanvas, LineToExcludesItsEndPointAndMovesThePen) {
   for (const LineCase& row : LineCases) {
@@ -219,19 +228,32 @@ TEST(RasterCanvas, TakesAnyIntCoordinate) {
   canvas.TextOut(INT_MIN, INT_MIN, "0");
   canvas.TextOut(INT_MIN, 0, "0");
   canvas.Rectangle(INT_MIN, 0, INT_MIN + 5, 5);
-  const Picture picture = Map(canvas.Image(), {{Colors::Green, 'o'}});
-  EXPECT_EQ(picture, (Picture{
-                         "#oo#oooooooooooooooo",
-                         "o#o#oooooooooooooooo",
-                         "oo##oooooooooooooooo",
-                         "ooo#oooooooooooooooo",
-                         "ooo##ooooooooooooooo",
-                         "####################",
-                         "ooo#oo#ooooooooooooo",
-                         "ooo#ooo#oooooooooooo",
-                         "ooo#oooo#ooooooooooo",
-                         "ooo#ooooo#oooooooooo",
-                     }));
+  // clang-format off
+  EXPECT_EQ(Map(canvas.Image(), {{Colors::Green, 'o'}}), (Picture{
+      "#oo#oooooooooooooooo",
+      "o#o#oooooooooooooooo",
+      "oo##oooooooooooooooo",
+      "ooo#oooooooooooooooo",
+      "ooo##ooooooooooooooo",
+      "####################",
+      "ooo#oo#ooooooooooooo",
+      "ooo#ooo#oooooooooooo",
+      "ooo#oooo#ooooooooooo",
+      "ooo#ooooo#oooooooooo",
+  }));
+  // clang-format on
+}
+
+TEST(RasterCanvas, SurfaceWithoutPixelsTakesEveryOperation) {
+  for (const auto& [width, height] : {std::pair{0, 0}, std::pair{-5, 7}, std::pair{7, -5}}) {
+    RasterCanvas canvas(width, height);
+    canvas.SetFontName("Courier New");
+    canvas.Rectangle(-1, -1, 2, 2);
+    canvas.MoveTo(-1, 0);
+    canvas.LineTo(3, 0);
+    canvas.TextOut(0, 0, "max = 4");
+    EXPECT_EQ(canvas.Width() * canvas.Height(), 0);
+  }
 }
 
 }  // namespace

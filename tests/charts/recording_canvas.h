@@ -9,7 +9,7 @@
 #include "charts/canvas.h"
 
 class RecordingCanvas : public Canvas {
-public:
+ public:
   RecordingCanvas(int width = 342, int height = 184) : width_(width), height_(height) {}
 
   const std::vector<std::string>& Calls() const { return calls_; }
@@ -34,7 +34,7 @@ public:
     Record("TextOut " + Text(x) + " " + Text(y) + " " + std::string(text));
   }
 
-private:
+ private:
   static std::string Text(int value) { return std::to_string(value); }
   static std::string Text(Color color) {
     return Text(color.red) + " " + Text(color.green) + " " + Text(color.blue);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The raster canvas needs fonts and therefore an application object, but never a screen.
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

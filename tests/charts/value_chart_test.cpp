@@ -67,29 +67,31 @@ TEST(ValueChart, DrawsBarsLevelsAxisTicksAndLabelsInOrder) {
 TEST(ValueChart, EmptyListDrawsTheFiguresLastComputed) {
   RecordingCanvas canvas;
   DrawValueChart(canvas, ItemList{}, Figures(8, 2));
+  // clang-format off
   EXPECT_EQ(canvas.Calls(), (Calls{
-                                "Rectangle 0 0 342 184",
-                                "Brush 0 128 0",
-                                "Brush 255 255 255",
-                                "PenStyle Dash",
-                                "Pen 255 0 0",
-                                "MoveTo 30 50",
-                                "LineTo 339 50",
-                                "TextOut 250 35 max = 8",
-                                "Pen 0 0 255",
-                                "MoveTo 30 125",
-                                "LineTo 339 125",
-                                "TextOut 250 110 A-průměr = 2",
-                                "PenStyle Solid",
-                                "Pen 0 0 0",
-                                "MoveTo 30 150",
-                                "LineTo 339 150",
-                                "TextOut 30 155 0",
-                                "TextOut 30 166 0",
-                                "MoveTo 31 156",
-                                "LineTo 31 150",
-                                "TextOut 30 155 0",
-                            }));
+      "Rectangle 0 0 342 184",
+      "Brush 0 128 0",
+      "Brush 255 255 255",
+      "PenStyle Dash",
+      "Pen 255 0 0",
+      "MoveTo 30 50",
+      "LineTo 339 50",
+      "TextOut 250 35 max = 8",
+      "Pen 0 0 255",
+      "MoveTo 30 125",
+      "LineTo 339 125",
+      "TextOut 250 110 A-průměr = 2",
+      "PenStyle Solid",
+      "Pen 0 0 0",
+      "MoveTo 30 150",
+      "LineTo 339 150",
+      "TextOut 30 155 0",
+      "TextOut 30 166 0",
+      "MoveTo 31 156",
+      "LineTo 31 150",
+      "TextOut 30 155 0",
+  }));
+  // clang-format on
 }
 
 struct BarCase {
@@ -207,9 +209,8 @@ TEST(ValueChartPixels, BarsWithOutlineFillAndExcludedEdges) {
 
 TEST(ValueChartPixels, AxisAndTickLengthsForTwentyFiveItems) {
   RasterCanvas canvas(342, 184);
-  DrawValueChart(canvas,
-                 MakeList({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
-                           14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}),
+  DrawValueChart(canvas, MakeList({1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                   14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}),
                  Figures(25, 13));
   const QImage& image = canvas.Image();
   SavePicture(image, "value_chart_25_items");

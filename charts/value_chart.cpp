@@ -67,7 +67,7 @@ void DrawValueChart(Canvas& canvas, const ItemList& list, const Statistics& stat
   canvas.MoveTo(AxisLeft, Baseline);
   canvas.LineTo(AxisRight, Baseline);
   canvas.TextOut(AxisLeft, 155, "0");
-  canvas.TextOut(BarLeft(count), 166, std::to_string(count));
+  canvas.TextOut(BarLeft(count), 166, IntToStr(count));
 
   for (int i = 0; i <= count; ++i) {
     canvas.MoveTo(BarLeft(i) + 1, TickTop(i));
@@ -75,6 +75,6 @@ void DrawValueChart(Canvas& canvas, const ItemList& list, const Statistics& stat
   }
   // Also writes "0" once more over the lower end of the first tick.
   for (int i = 0; i <= count; i += 10) {
-    canvas.TextOut(BarLeft(i), 155, std::to_string(i));
+    canvas.TextOut(BarLeft(i), 155, IntToStr(i));
   }
 }

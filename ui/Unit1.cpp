@@ -160,7 +160,12 @@ void TForm1::FormCreate() {
   }
 }
 
-void TForm1::LoadIntroText() { Memo1->setPlainText(ReadIntroText().join(u'\n')); }
+void TForm1::LoadIntroText() {
+  const QString text = ReadIntroText().join(u'\n');
+  // The same text again would only be laid out anew, at half the cost of a store on a full list,
+  // and would throw the reader back to its top.
+  if (Memo1->toPlainText() != text) Memo1->setPlainText(text);
+}
 
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) ReadRegionalDecimalSeparator();

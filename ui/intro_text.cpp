@@ -49,8 +49,12 @@ QStringList ReadIntroText() {
   const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(IntroFileName));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) ThrowOpenError(path, file.errorString());
-  const QByteArray bytes = file.read(kMaxIntroBytes + 1);
-  if (bytes.size() > kMaxIntroBytes) ThrowOpenError(path, QStringLiteral("File too large"));
+  // In pieces, since a file that is no regular file tells no size.
+  QByteArray bytes;
+  for (QByteArray piece; !(piece = file.read(64 * 1024)).isEmpty();) {
+    bytes += piece;
+    if (bytes.size() > kMaxIntroBytes) ThrowOpenError(path, QStringLiteral("File too large"));
+  }
   if (file.error() != QFileDevice::NoError) ThrowOpenError(path, file.errorString());
   return DecodeTextLines(bytes);
 }

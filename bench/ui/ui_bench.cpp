@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// The window's speed: the store command on a full list, and the making of the window.
+//
+//   ui_bench                 Google Benchmark runs (offscreen unless QT_QPA_PLATFORM says else)
+//   ui_bench --start-once    starts as the program does, exits once the window is shown and
+//                            prints the time from main() to then; run it under /usr/bin/time -v
+//                            for the whole process's time and peak memory
+//   ui_bench --full-once     the same, then fills the list to 10,000 items, stores, shows the
+//                            item report and exits: the peak memory of a full list
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+#include <cstdio>
+#include <string_view>
+
+#include "ui/Unit1.h"
+#include "ui/application.h"
+
+namespace {
+
+// Items spread over a range, so that the sorted copy, the histogram and the chart have work.
+double SpreadValue(int k) { return 1.0 + static_cast<double>((k * 7919) % 10007) / 10.0; }
+
+void FillList(TForm1& form) {
+  while (Unit1::List.Count() < ItemList::Capacity - 1) {
+    Unit1::List.Append();
+    Unit1::List.StoreCurrent(SpreadValue(Unit1::List.Count()));
+  }
+  form.Button1Click();  // the 10,000th item, and the first recalculation
+}
+
+// Button2Click on 10,000 items: parse, store, recalculation, result texts, chart, intro text.
+// Each round types another value, so that every store changes the list.
+void BM_StoreOnFullList(benchmark::State& state) {
+  TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");
+  if (state.range(0) == 1) form.Button5Click();  // the histogram
+  FillList(form);
+  const QString typed[] = {QStringLiteral("2,5"), QStringLiteral("3,75")};
+  int round = 0;
+  for (auto _ : state) {
+    form.Edit2->setText(typed[round++ % 2]);
+    form.Button2Click();
+  }
+  state.SetLabel(state.range(0) == 1 ? "histogram" : "value chart");
+}
+BENCHMARK(BM_StoreOnFullList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The window made, shown and exposed, in a running application.
+void BM_WindowShown(benchmark::State& state) {
+  for (auto _ : state) {
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");
+  }
+}
+BENCHMARK(BM_WindowShown)->Unit(benchmark::kMillisecond);
+
+int StartOnce(int argc, char** argv, std::chrono::steady_clock::time_point begin, bool fill) {
+  TApplication application(argc, argv);
+  TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) return 1;
+  const auto shown = std::chrono::steady_clock::now();
+  std::printf("from main() to the window shown: %.1f ms\n",
+              std::chrono::duration<double, std::milli>(shown - begin).count());
+  if (fill) {
+    FillList(form);
+    form.Edit2->setText(QStringLiteral("2,5"));
+    form.Button2Click();
+    form.Button4Click();
+    QTest::qWait(50);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto begin = std::chrono::steady_clock::now();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window reads "uvod.txt" from the working directory.
+  QTemporaryDir dir;
+  if (!dir.isValid() || !QFile::copy(QStringLiteral(SAMPLE_INTRO), dir.filePath("uvod.txt")) ||
+      !QDir::setCurrent(dir.path())) {
+    std::fputs("cannot prepare a working directory with uvod.txt\n", stderr);
+    return 1;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--start-once") return StartOnce(argc, argv, begin, false);
+  if (argc == 2 && std::string_view(argv[1]) == "--full-once") return StartOnce(argc, argv, begin, true);
+
+  TApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -2,33 +2,19 @@
 #include "ui/glyphs.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QRect>
 
 namespace {
 
-// The letters are strokes on a grid of 4 × 6 units, like a segment display: they stay legible
-// at 16 pixels and look the same whatever fonts the machine has.
-QPainterPath LetterS() {
-  QPainterPath s;
-  s.moveTo(4, 0);
-  s.lineTo(0, 0);
-  s.lineTo(0, 3);
-  s.lineTo(4, 3);
-  s.lineTo(4, 6);
-  s.lineTo(0, 6);
-  return s;
-}
-
-QPainterPath LetterT() {
-  QPainterPath t;
-  t.moveTo(0, 0);
-  t.lineTo(4, 0);
-  t.moveTo(2, 0);
-  t.lineTo(2, 6);
-  return t;
-}
+// The letters "S" and "T" as strokes one cell thick on a grid of 16 × 16 cells, like a segment
+// display: a cell is a whole number of pixels at every icon size, so they stay sharp even at
+// 16 pixels, and they look the same whatever fonts the machine has.
+constexpr QRect kLetterCells[] = {
+    {3, 4, 4, 1}, {3, 4, 1, 4}, {3, 7, 4, 1}, {6, 7, 1, 4}, {3, 10, 4, 1},  // S
+    {8, 4, 5, 1}, {10, 4, 1, 7},                                            // T
+};
 
 }  // namespace
 
@@ -37,28 +23,20 @@ QImage DrawProgramIcon(int size) {
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  const qreal unit = size / 32.0;
+  const qreal cell = size / 16.0;
 
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(20, 70, 190));
-  painter.drawRoundedRect(QRectF(0, 0, size, size), 5 * unit, 5 * unit);
+  painter.drawRoundedRect(QRectF(0, 0, size, size), 2.5 * cell, 2.5 * cell);
   painter.setBrush(QColor(255, 214, 0));
-  painter.drawEllipse(QRectF(2 * unit, 2 * unit, 28 * unit, 28 * unit));
+  painter.drawEllipse(QRectF(cell, cell, 14 * cell, 14 * cell));
 
-  // Two letters of 4 × 6 grid units with a gap of 2 units, centred on the disc; the pen is
-  // scaled with the grid.
-  const qreal grid = 2.6 * unit;
-  const qreal left = (size - 10 * grid) / 2;
-  const qreal top = (size - 6 * grid) / 2;
-  painter.setTransform(QTransform::fromTranslate(left, top).scale(grid, grid));
-  QPen pen(Qt::black, 1.25);
-  pen.setCapStyle(Qt::SquareCap);
-  pen.setJoinStyle(Qt::MiterJoin);
-  painter.setPen(pen);
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(LetterS());
-  painter.translate(6, 0);
-  painter.drawPath(LetterT());
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  for (const QRect& stroke : kLetterCells) {
+    painter.fillRect(QRectF(stroke.x() * cell, stroke.y() * cell, stroke.width() * cell,
+                            stroke.height() * cell),
+                     Qt::black);
+  }
   return image;
 }
 

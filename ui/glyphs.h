@@ -7,7 +7,7 @@
 #include <QImage>
 
 // Two black capital letters "ST" on a yellow disc over a blue ground, size × size pixels,
-// 32-bit colour with transparency.
+// 32-bit colour with transparency. Sharpest at multiples of 16 pixels.
 QImage DrawProgramIcon(int size);
 // The window icon in its two sizes, 16 and 32 pixels.
 QIcon ProgramIcon();

@@ -105,7 +105,8 @@ void TForm1::CreateComponents() {
   }
 
   for (std::size_t i = 0; i + 1 < TabOrder.size(); ++i) {
-    setTabOrder(findChild<QWidget*>(QName(TabOrder[i])), findChild<QWidget*>(QName(TabOrder[i + 1])));
+    setTabOrder(findChild<QWidget*>(QName(TabOrder[i])),
+                findChild<QWidget*>(QName(TabOrder[i + 1])));
   }
   // A screen reader names each field after its label, without the label's colon.
   for (const FieldLabel& pair : FieldLabels) {

@@ -18,9 +18,9 @@ class TTimer;
 // The unit's state, beside the window from start to exit. The chart mode is not here: it is the
 // caption of Button5.
 namespace Unit1 {
-extern ItemList List;          // the items the user builds
-extern Statistics Stats;       // the figures of the last recalculation
-extern CreditMarquee Credit;   // the credit line and its position
+extern ItemList List;         // the items the user builds
+extern Statistics Stats;      // the figures of the last recalculation
+extern CreditMarquee Credit;  // the credit line and its position
 }  // namespace Unit1
 
 // The captions of Button5, which names the chart a press switches to.
@@ -28,7 +28,7 @@ inline constexpr char ShowHistogramCaption[] = "Přepnout na histogram";  // val
 inline constexpr char ShowValuesCaption[] = "Přepnout na graf hodnot";   // histogram shown
 
 class TForm1 : public QWidget {
-public:
+ public:
   // Builds the window from its layout and runs FormCreate. A new window starts from an empty
   // list, fresh statistics and the credit line's first position.
   explicit TForm1(QWidget* parent = nullptr);
@@ -91,12 +91,12 @@ public:
   void Timer2Timer();
   void Timer3Timer();
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
-private:
+ private:
   void CreateComponents();
   void WireEvents();
   void SetHint(std::string_view control);

@@ -6,7 +6,7 @@
 #include <QApplication>
 
 class TApplication : public QApplication {
-public:
+ public:
   // The application title becomes the program file's name without its extension.
   TApplication(int& argc, char** argv);
 

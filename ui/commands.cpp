@@ -15,9 +15,7 @@ namespace {
 
 QString QText(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QString CurrentValueText() {
-  return QText(FormatNumber(Unit1::List.Value(Unit1::List.Current())));
-}
+QString CurrentValueText() { return QText(FormatNumber(Unit1::List.Value(Unit1::List.Current()))); }
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 // running: QTimer::start would begin the interval anew, and a blink that is re-triggered while
 // it runs must not last longer.
 class TTimer : public QTimer {
-public:
+ public:
   TTimer(int intervalMs, bool on, QObject* parent);
 
   void SetEnabled(bool on);
@@ -23,7 +23,7 @@ public:
 // Shows the chart surface. The surface comes into being on the first call of Surface(): white,
 // of the control's size. Whoever draws on it calls Changed() so that the control repaints.
 class TImage : public QWidget {
-public:
+ public:
   explicit TImage(QWidget* parent);
 
   RasterCanvas& Surface();
@@ -31,9 +31,9 @@ public:
   const QImage* Picture() const { return surface_ ? &surface_->Image() : nullptr; }
   void Changed() { update(); }
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   std::optional<RasterCanvas> surface_;
 };

@@ -23,7 +23,7 @@ struct CreditGlyph {
 };
 
 class CreditMarquee {
-public:
+ public:
   // The generator for the shades is seeded from the clock.
   CreditMarquee();
 
@@ -37,7 +37,7 @@ public:
   // The window was resized: the written characters stand where the line no longer is.
   void ForgetWritten() { written_ = {}; }
 
-private:
+ private:
   int position_ = 0;  // the position last written, 0 before the first step
   bool wrapped_ = false;
   QColor shade_;

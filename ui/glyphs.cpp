@@ -12,8 +12,8 @@ namespace {
 // display: a cell is a whole number of pixels at every icon size, so they stay sharp even at
 // 16 pixels, and they look the same whatever fonts the machine has.
 constexpr QRect kLetterCells[] = {
-    {3, 4, 4, 1}, {3, 4, 1, 4}, {3, 7, 4, 1}, {6, 7, 1, 4}, {3, 10, 4, 1},  // S
-    {8, 4, 5, 1}, {10, 4, 1, 7},                                            // T
+    {3, 4, 4, 1}, {3, 4, 1, 4},  {3, 7, 4, 1}, {6, 7, 1, 4}, {3, 10, 4, 1},  // S
+    {8, 4, 5, 1}, {10, 4, 1, 7},                                             // T
 };
 
 }  // namespace
@@ -33,9 +33,9 @@ QImage DrawProgramIcon(int size) {
 
   painter.setRenderHint(QPainter::Antialiasing, false);
   for (const QRect& stroke : kLetterCells) {
-    painter.fillRect(QRectF(stroke.x() * cell, stroke.y() * cell, stroke.width() * cell,
-                            stroke.height() * cell),
-                     Qt::black);
+    painter.fillRect(
+        QRectF(stroke.x() * cell, stroke.y() * cell, stroke.width() * cell, stroke.height() * cell),
+        Qt::black);
   }
   return image;
 }

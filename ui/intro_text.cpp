@@ -27,7 +27,8 @@ Encoding DetectEncoding(QByteArrayView bytes) {
 [[noreturn]] void ThrowOpenError(const QString& path, QString reason) {
   // The system's text for the failure, without trailing blanks and full stops.
   while (!reason.isEmpty() && (reason.back() == u' ' || reason.back() == u'.')) reason.chop(1);
-  throw FileOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason).toStdString());
+  throw FileOpenError(
+      QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason).toStdString());
 }
 
 }  // namespace

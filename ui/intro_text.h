@@ -10,7 +10,7 @@ inline constexpr char IntroFileName[] = "uvod.txt";
 
 // A file that cannot be read. The message follows "Cannot open file "%s". %s".
 class FileOpenError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 

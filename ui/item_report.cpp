@@ -26,10 +26,11 @@ void TForm1::Button4Click() {
   const int sortedCount = std::min(list.Count(), static_cast<int>(sorted.size()));
 
   QStringList lines;
-  AppendSection(lines, "Seznam jednotlivých položek", [&](int i) { return list.Value(i); },
-                list.Count());
+  AppendSection(
+      lines, "Seznam jednotlivých položek", [&](int i) { return list.Value(i); }, list.Count());
   lines << QStringLiteral("   ");
-  AppendSection(lines, "Seřazený seznam položek",
-                [&](int i) { return sorted[static_cast<std::size_t>(i - 1)]; }, sortedCount);
+  AppendSection(
+      lines, "Seřazený seznam položek",
+      [&](int i) { return sorted[static_cast<std::size_t>(i - 1)]; }, sortedCount);
   Memo1->setPlainText(lines.join(u'\n'));
 }

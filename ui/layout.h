@@ -48,9 +48,8 @@ const ControlLayout& LayoutOf(std::string_view name);
 
 // The controls that take focus with the Tab key, in that order.
 inline constexpr std::array<std::string_view, 17> TabOrder{
-    "Memo1",   "Edit1",   "Button1", "Button2", "Edit2", "Button3",
-    "BitBtn1", "BitBtn2", "Edit3",   "Edit4",   "Edit5", "Button4",
-    "Edit6",   "Edit7",   "Edit8",   "Edit9",   "Button5"};
+    "Memo1", "Edit1", "Button1", "Button2", "Edit2", "Button3", "BitBtn1", "BitBtn2", "Edit3",
+    "Edit4", "Edit5", "Button4", "Edit6",   "Edit7", "Edit8",   "Edit9",   "Button5"};
 
 struct HintText {
   std::string_view control;

@@ -23,9 +23,7 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
 
 void ShowWarningBox(const QString& text) { ShowBox(QMessageBox::NoIcon, text); }
 
-void ShowErrorBox(const QString& message) {
-  ShowBox(QMessageBox::Critical, ErrorBoxText(message));
-}
+void ShowErrorBox(const QString& message) { ShowBox(QMessageBox::Critical, ErrorBoxText(message)); }
 
 void ShowCurrentException() noexcept {
   try {

@@ -92,8 +92,10 @@ int main(int argc, char** argv) {
     std::fputs("cannot prepare a working directory with uvod.txt\n", stderr);
     return 1;
   }
-  if (argc == 2 && std::string_view(argv[1]) == "--start-once") return StartOnce(argc, argv, begin, false);
-  if (argc == 2 && std::string_view(argv[1]) == "--full-once") return StartOnce(argc, argv, begin, true);
+  if (argc == 2 && std::string_view(argv[1]) == "--start-once")
+    return StartOnce(argc, argv, begin, false);
+  if (argc == 2 && std::string_view(argv[1]) == "--full-once")
+    return StartOnce(argc, argv, begin, true);
 
   TApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);

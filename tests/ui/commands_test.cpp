@@ -13,7 +13,8 @@ namespace {
 
 using Texts = std::vector<QString>;
 
-const QString kNotANumber = QStringLiteral("POZOR, výraz není reálné číslo, hodnota nebyla změněna!");
+const QString kNotANumber =
+    QStringLiteral("POZOR, výraz není reálné číslo, hodnota nebyla změněna!");
 
 TEST_F(WindowTest, FirstItemIsZero) {
   Click(form_->Button1);
@@ -64,20 +65,20 @@ TEST_P(Storing, TypedTextIsReadOrRefused) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, Storing,
-    ::testing::Values(StoreCase{"DecimalComma", "2,5", "2,5", "2,5", false},
-                      StoreCase{"DecimalPoint", "2.5", "2,5", "2,5", false},
-                      StoreCase{"NormalFormReplacesTyped", "2,50", "2,5", "2,5", false},
-                      StoreCase{"Exponent", "-1,5e3", "-1500", "-1500", false},
-                      StoreCase{"LoneLetterReadsAsZero", "x", "0", "0", false},
-                      StoreCase{"LeadingBlanks", "  4", "4", "4", false},
-                      StoreCase{"Czech", "dvě", "7", "7", true},
-                      StoreCase{"Word", "abc", "7", "7", true},
-                      StoreCase{"Empty", "", "7", "7", true},
-                      StoreCase{"TwoCommas", "1,5,3", "7", "7", true},
-                      StoreCase{"BeyondDoubles", "1e400", "7", "7", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, Storing,
+                         ::testing::Values(StoreCase{"DecimalComma", "2,5", "2,5", "2,5", false},
+                                           StoreCase{"DecimalPoint", "2.5", "2,5", "2,5", false},
+                                           StoreCase{"NormalFormReplacesTyped", "2,50", "2,5",
+                                                     "2,5", false},
+                                           StoreCase{"Exponent", "-1,5e3", "-1500", "-1500", false},
+                                           StoreCase{"LoneLetterReadsAsZero", "x", "0", "0", false},
+                                           StoreCase{"LeadingBlanks", "  4", "4", "4", false},
+                                           StoreCase{"Czech", "dvě", "7", "7", true},
+                                           StoreCase{"Word", "abc", "7", "7", true},
+                                           StoreCase{"Empty", "", "7", "7", true},
+                                           StoreCase{"TwoCommas", "1,5,3", "7", "7", true},
+                                           StoreCase{"BeyondDoubles", "1e400", "7", "7", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, EnterInValueFieldStores) {
   Click(form_->Button1);
@@ -114,8 +115,8 @@ TEST_F(WindowTest, StepsAndRemovalInTheMiddle) {
   Click(form_->Button3);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("2 z 3"));
   EXPECT_EQ(form_->Edit2->text(), QStringLiteral("3"));
-  EXPECT_EQ(Results(), (Texts{"8", "2,66666666666667", "2,28942848510666", "1", "4", "3",
-                              "1,015±0,015"}));
+  EXPECT_EQ(Results(),
+            (Texts{"8", "2,66666666666667", "2,28942848510666", "1", "4", "3", "1,015±0,015"}));
 }
 
 TEST_F(WindowTest, RemovingOnEmptyListDrawsValueChartOnly) {

@@ -10,9 +10,14 @@ namespace {
 
 QStringList Report(const QStringList& entered, const QStringList& sorted) {
   QStringList lines{"Seznam jednotlivých položek", "   ", "Položka:\tObsah položky:"};
-  for (int i = 0; i < entered.size(); ++i) lines << QStringLiteral("%1.\t%2").arg(i + 1).arg(entered[i]);
-  lines << "   " << "Seřazený seznam položek" << "   " << "Položka:\tObsah položky:";
-  for (int i = 0; i < sorted.size(); ++i) lines << QStringLiteral("%1.\t%2").arg(i + 1).arg(sorted[i]);
+  for (int i = 0; i < entered.size(); ++i)
+    lines << QStringLiteral("%1.\t%2").arg(i + 1).arg(entered[i]);
+  lines << "   "
+        << "Seřazený seznam položek"
+        << "   "
+        << "Položka:\tObsah položky:";
+  for (int i = 0; i < sorted.size(); ++i)
+    lines << QStringLiteral("%1.\t%2").arg(i + 1).arg(sorted[i]);
   return lines;
 }
 

@@ -39,21 +39,24 @@ TEST_P(IntroText, PanelShowsTheFileAsItsMarkSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByteOrderMarks, IntroText,
-    ::testing::Values(
-        IntroCase{"Utf8Mark", QByteArray("\xEF\xBB\xBF") + kCzech.toUtf8(), kCzech},
-        IntroCase{"Utf16LittleEndianMark", Utf16(kCzech, true), kCzech},
-        IntroCase{"Utf16BigEndianMark", Utf16(kCzech, false), kCzech},
-        // Without a mark the locale's encoding, UTF-8 here.
-        IntroCase{"NoMark", kCzech.toUtf8(), kCzech},
-        IntroCase{"InvalidBytesBecomeReplacementCharacters", QByteArray("a\xC3(b\xFF"),
-                  QStringLiteral("a\uFFFD(b\uFFFD")},
-        IntroCase{"HalfAUtf16Character", QByteArray("\xFF\xFE" "a\0b", 5),
-                  QStringLiteral("a\uFFFD")},
-        IntroCase{"EveryLineEnd", QByteArray("one\r\ntwo\rthree\nfour\n"),
-                  QStringLiteral("one\ntwo\nthree\nfour")},
-        IntroCase{"EmptyLinesKept", QByteArray("one\n\n\nfour"), QStringLiteral("one\n\n\nfour")},
-        IntroCase{"EmptyFile", QByteArray(), QString()},
-        IntroCase{"OnlyAMark", QByteArray("\xEF\xBB\xBF"), QString()}),
+    ::testing::Values(IntroCase{"Utf8Mark", QByteArray("\xEF\xBB\xBF") + kCzech.toUtf8(), kCzech},
+                      IntroCase{"Utf16LittleEndianMark", Utf16(kCzech, true), kCzech},
+                      IntroCase{"Utf16BigEndianMark", Utf16(kCzech, false), kCzech},
+                      // Without a mark the locale's encoding, UTF-8 here.
+                      IntroCase{"NoMark", kCzech.toUtf8(), kCzech},
+                      IntroCase{"InvalidBytesBecomeReplacementCharacters",
+                                QByteArray("a\xC3(b\xFF"), QStringLiteral("a\uFFFD(b\uFFFD")},
+                      IntroCase{"HalfAUtf16Character",
+                                QByteArray("\xFF\xFE"
+                                           "a\0b",
+                                           5),
+                                QStringLiteral("a\uFFFD")},
+                      IntroCase{"EveryLineEnd", QByteArray("one\r\ntwo\rthree\nfour\n"),
+                                QStringLiteral("one\ntwo\nthree\nfour")},
+                      IntroCase{"EmptyLinesKept", QByteArray("one\n\n\nfour"),
+                                QStringLiteral("one\n\n\nfour")},
+                      IntroCase{"EmptyFile", QByteArray(), QString()},
+                      IntroCase{"OnlyAMark", QByteArray("\xEF\xBB\xBF"), QString()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpTest, WindowStartsAsDesigned) {
@@ -81,8 +84,8 @@ TEST_F(StartUpTest, WindowStartsAsDesigned) {
 // chart mode are in place, and the panel keeps its designed line.
 TEST_F(StartUpTest, MissingIntroIsReportedOnceAndStartUpGoesOn) {
   Open();
-  const QString error = QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                            .arg(IntroPath());
+  const QString error =
+      QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(IntroPath());
   ASSERT_EQ(boxes_.Seen().size(), 1u);
   const SeenBox& box = boxes_.Seen().front();
   EXPECT_EQ(box.text, error);

@@ -54,7 +54,7 @@ TEST_F(WindowTest, OnlyAChangedTextStartsTheBlink) {
 // The colours found in each 14-pixel cell of the credit line, apart from the window's own.
 // The cells start 1 pixel down: their top row lies under Button5's bottom edge.
 class CreditLineTest : public WindowTest {
-protected:
+ protected:
   std::map<int, std::set<QRgb>> InkByPosition(QPoint firstCell) {
     const QImage shot = form_->grab().toImage();
     const QRgb ground = form_->palette().color(QPalette::Window).rgb();

@@ -13,7 +13,8 @@
 #include "core/number_text.h"
 #include "ui/components.h"
 
-const QByteArray SampleIntro = QByteArray("\xEF\xBB\xBF") + QStringLiteral("Úvod\nDruhý řádek").toUtf8();
+const QByteArray SampleIntro =
+    QByteArray("\xEF\xBB\xBF") + QStringLiteral("Úvod\nDruhý řádek").toUtf8();
 const QString SampleIntroText = QStringLiteral("Úvod\nDruhý řádek");
 
 BoxCloser::BoxCloser() {
@@ -24,8 +25,8 @@ BoxCloser::BoxCloser() {
 void BoxCloser::CloseOpenBox() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (box == nullptr || !box->isVisible()) return;
-  seen_.push_back({box->windowTitle(), box->text(), box->icon(),
-                   static_cast<int>(box->buttons().size())});
+  seen_.push_back(
+      {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())});
   if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
     ok->click();
   } else {
@@ -69,7 +70,8 @@ void StartUpTest::TypeInto(QLineEdit* field, const QString& text) {
   if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Delete);
   // Key by key with the character as the key's text: QTest::keyClicks knows no Czech letters.
   for (QChar c : text) {
-    const Qt::Key key = c.unicode() < 0x80 ? static_cast<Qt::Key>(c.toUpper().unicode()) : Qt::Key_unknown;
+    const Qt::Key key =
+        c.unicode() < 0x80 ? static_cast<Qt::Key>(c.toUpper().unicode()) : Qt::Key_unknown;
     QTest::sendKeyEvent(QTest::Click, field, key, QString(c), Qt::NoModifier);
   }
 }

@@ -30,12 +30,12 @@ struct SeenBox {
 // Watches for modal message boxes and answers each with its OK button, so that no test is ever
 // left waiting on one.
 class BoxCloser {
-public:
+ public:
   BoxCloser();
   const std::vector<SeenBox>& Seen() const { return seen_; }
   void Forget() { seen_.clear(); }
 
-private:
+ private:
   void CloseOpenBox();
 
   QTimer timer_;
@@ -47,7 +47,7 @@ extern const QByteArray SampleIntro;
 extern const QString SampleIntroText;
 
 class StartUpTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override;
   void TearDown() override;
 
@@ -76,14 +76,14 @@ protected:
   std::unique_ptr<TForm1> form_;
   bool creditWasRunning_ = false;
 
-private:
+ private:
   QTemporaryDir dir_;
   QString previousDir_;
 };
 
 // The window opened on the sample introductory text.
 class WindowTest : public StartUpTest {
-protected:
+ protected:
   void SetUp() override {
     StartUpTest::SetUp();
     WriteIntro(SampleIntro);

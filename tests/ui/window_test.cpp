@@ -32,21 +32,26 @@ TEST_F(WindowTest, TabWalksTheControlsInDesignedOrder) {
 
 TEST_F(WindowTest, FieldsAreNamedAfterTheirLabels) {
   const std::pair<QLineEdit*, const char*> rows[] = {
-      {form_->Edit1, "Položka číslo"},      {form_->Edit2, "Hodnota položky"},
-      {form_->Edit3, "Součet"},             {form_->Edit4, "Aritmetický průměr"},
-      {form_->Edit5, "Geometický průměr"},  {form_->Edit6, "Min"},
-      {form_->Edit7, "Max"},                {form_->Edit8, "Medián"},
+      {form_->Edit1, "Položka číslo"},
+      {form_->Edit2, "Hodnota položky"},
+      {form_->Edit3, "Součet"},
+      {form_->Edit4, "Aritmetický průměr"},
+      {form_->Edit5, "Geometický průměr"},
+      {form_->Edit6, "Min"},
+      {form_->Edit7, "Max"},
+      {form_->Edit8, "Medián"},
       {form_->Edit9, "Modus"},
   };
   for (const auto& [field, name] : rows) {
-    EXPECT_EQ(field->accessibleName(), QString::fromUtf8(name)) << field->objectName().toStdString();
+    EXPECT_EQ(field->accessibleName(), QString::fromUtf8(name))
+        << field->objectName().toStdString();
   }
   EXPECT_EQ(form_->Label7->buddy(), form_->Edit3);
 }
 
 // The tests run once under Czech and once under English regional settings (see CMakeLists).
 class RegionalSeparator : public WindowTest {
-protected:
+ protected:
   // The text of 2.5 under the regional settings of this run; empty for settings not listed.
   static QString TwoAndAHalf() {
     QString locale = qEnvironmentVariable("LC_ALL");
@@ -99,7 +104,7 @@ TEST(ErrorBoxText, FullStopOnlyAfterCharactersBeyondIt) {
 // program goes on.
 TEST(ErrorBox, ExceptionFromAnyEventIsShown) {
   class Throwing : public QObject {
-  public:
+   public:
     bool event(QEvent*) override { throw std::runtime_error("Chyba při zpracování události"); }
   };
   BoxCloser boxes;

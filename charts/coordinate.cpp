@@ -8,8 +8,10 @@ int RoundCoordinate(Extended x) {
   if (std::isnan(x)) {
     return 0;
   }
-  // lrint rounds in the current rounding mode, to nearest with halves to even, which the
-  // program never changes; unlike a cast it needs no switch of the FPU's control word.
-  return static_cast<int>(
-      std::lrint(std::clamp(x, Extended{-CoordinateLimit}, Extended{CoordinateLimit})));
+  // rint rounds in the current rounding mode, to nearest with halves to even, which the program
+  // never changes. The whole number it gives is then exact as a double, whose conversion to int
+  // needs no switch of the FPU's control word as an extended one does.
+  const Extended whole =
+      std::rint(std::clamp(x, Extended{-CoordinateLimit}, Extended{CoordinateLimit}));
+  return static_cast<int>(static_cast<double>(whole));
 }

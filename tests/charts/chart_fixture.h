@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Small helpers for the chart tests: lists, pixels and pictures.
+// Small helpers for the chart tests: pixels and pictures.
 #pragma once
 
 #include <QImage>
@@ -10,18 +10,10 @@
 
 #include "charts/canvas.h"
 #include "core/item_list.h"
+#include "list_of.h"
 
 inline void PrintTo(const Color& color, std::ostream* out) {
   *out << "(" << int{color.red} << ", " << int{color.green} << ", " << int{color.blue} << ")";
-}
-
-inline ItemList MakeList(const std::vector<double>& values) {
-  ItemList list;
-  for (double value : values) {
-    list.Append();
-    list.StoreCurrent(value);
-  }
-  return list;
 }
 
 inline Color PixelAt(const QImage& image, int x, int y) {

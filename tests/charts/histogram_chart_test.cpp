@@ -51,7 +51,7 @@ TEST(HistogramChart, BarHeightIsTheBinsShareInPercent) {
       stats.Histogram[bin] = items;
     }
     RecordingCanvas canvas;
-    DrawHistogramChart(canvas, MakeList(row.items), stats);
+    DrawHistogramChart(canvas, ListOf(row.items), stats);
     for (const auto& [bin, bar] : row.bars) {
       EXPECT_EQ(canvas.Calls().at(1 + bin), bar) << row.name << ", bin " << bin;
     }
@@ -62,7 +62,7 @@ TEST(HistogramChart, DrawsBinsOneToHundredAndOneThenTheAxisWithoutTouchingThePen
   Statistics stats;
   stats.Histogram[102] = 1;  // bins above 101 never receive items and are not drawn
   RecordingCanvas canvas;
-  DrawHistogramChart(canvas, MakeList({5}), stats);
+  DrawHistogramChart(canvas, ListOf({5}), stats);
   const Calls& calls = canvas.Calls();
   ASSERT_EQ(calls.size(), 2u + 101u + 5u);
   EXPECT_EQ(calls[0], "Rectangle 0 0 342 184");
@@ -104,7 +104,7 @@ TEST(HistogramChartPixels, BarsStandOnTheAxis) {
       stats.Histogram[bin] = items;
     }
     RasterCanvas canvas(342, 184);
-    DrawHistogramChart(canvas, MakeList(row.items), stats);
+    DrawHistogramChart(canvas, ListOf(row.items), stats);
     const QImage& image = canvas.Image();
     SavePicture(image, row.picture);
     const int x = row.column;
@@ -122,7 +122,7 @@ TEST(HistogramChartPixels, BarsStandOnTheAxis) {
 
 TEST(HistogramChartPixels, EmptyHistogramDrawsOnlyTheAxis) {
   RasterCanvas canvas(342, 184);
-  DrawHistogramChart(canvas, MakeList({7}), Statistics{});
+  DrawHistogramChart(canvas, ListOf({7}), Statistics{});
   const QImage& image = canvas.Image();
   SavePicture(image, "histogram_empty");
   for (int x = 1; x < 341; ++x) {

@@ -24,7 +24,7 @@ Statistics Figures(double maximum, double mean) {
 }
 
 TEST(ValueChart, DrawsBarsLevelsAxisTicksAndLabelsInOrder) {
-  const ItemList list = MakeList({4, -1, 0.5, 1.5});
+  const ItemList list = ListOf({4, -1, 0.5, 1.5});
   RecordingCanvas canvas;
   DrawValueChart(canvas, list, Figures(4, 1.25));
   EXPECT_EQ(canvas.Calls(), (Calls{
@@ -115,7 +115,7 @@ const BarCase BarCases[] = {
 TEST(ValueChart, BarHeightIsRoundedHundredTimesValueOverScale) {
   for (const BarCase& row : BarCases) {
     RecordingCanvas canvas;
-    DrawValueChart(canvas, MakeList({row.value}), Figures(row.maximum, row.value));
+    DrawValueChart(canvas, ListOf({row.value}), Figures(row.maximum, row.value));
     ASSERT_GE(canvas.Calls().size(), 3u);
     EXPECT_EQ(canvas.Calls()[2], row.bar) << row.name;
   }
@@ -123,7 +123,7 @@ TEST(ValueChart, BarHeightIsRoundedHundredTimesValueOverScale) {
 
 TEST(ValueChart, TicksAndLabelsAlongTheAxis) {
   RecordingCanvas canvas;
-  DrawValueChart(canvas, MakeList(std::vector<double>(25, 1.0)), Figures(1, 1));
+  DrawValueChart(canvas, ListOf(std::vector<double>(25, 1.0)), Figures(1, 1));
   // A tick is a MoveTo followed by a line straight up to the axis.
   Calls ticks;
   Calls labels;
@@ -180,7 +180,7 @@ void ExpectDashedRow(const QImage& image, int y, int from, Color color,
 
 TEST(ValueChartPixels, BarsWithOutlineFillAndExcludedEdges) {
   RasterCanvas canvas(342, 184);
-  DrawValueChart(canvas, MakeList({4, 2, -0.5}), Figures(4, 5.5 / 3));
+  DrawValueChart(canvas, ListOf({4, 2, -0.5}), Figures(4, 5.5 / 3));
   const QImage& image = canvas.Image();
   SavePicture(image, "value_chart_three_items");
   ExpectPixels(image, {
@@ -209,8 +209,8 @@ TEST(ValueChartPixels, BarsWithOutlineFillAndExcludedEdges) {
 
 TEST(ValueChartPixels, AxisAndTickLengthsForTwentyFiveItems) {
   RasterCanvas canvas(342, 184);
-  DrawValueChart(canvas, MakeList({1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                   14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}),
+  DrawValueChart(canvas, ListOf({1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}),
                  Figures(25, 13));
   const QImage& image = canvas.Image();
   SavePicture(image, "value_chart_25_items");
@@ -235,7 +235,7 @@ TEST(ValueChartPixels, AxisAndTickLengthsForTwentyFiveItems) {
 
 TEST(ValueChartPixels, NegativeMaximumTurnsTheBarsUpwards) {
   RasterCanvas canvas(342, 184);
-  DrawValueChart(canvas, MakeList({-2, -4}), Figures(-2, -3));
+  DrawValueChart(canvas, ListOf({-2, -4}), Figures(-2, -3));
   const QImage& image = canvas.Image();
   SavePicture(image, "value_chart_negative_maximum");
   ExpectPixels(image, {
@@ -268,7 +268,7 @@ TEST(ValueChartPixels, EmptyListBeforeAnyFigures) {
 
 TEST(ValueChartPixels, ClampedBarRunsToTheBottomEdge) {
   RasterCanvas canvas(342, 184);
-  DrawValueChart(canvas, MakeList({1, -1e12}), Figures(1, -5e11 + 0.5));
+  DrawValueChart(canvas, ListOf({1, -1e12}), Figures(1, -5e11 + 0.5));
   const QImage& image = canvas.Image();
   SavePicture(image, "value_chart_clamped_bar");
   ExpectPixels(image, {
@@ -285,7 +285,7 @@ TEST(ValueChartPixels, ClampedBarRunsToTheBottomEdge) {
 // surface in a solid black frame, whichever was drawn before.
 TEST(ValueChartPixels, NextChartClearsWithTheSettingsLeftBehind) {
   RasterCanvas canvas(342, 184);
-  const ItemList list = MakeList({4, 1});
+  const ItemList list = ListOf({4, 1});
   Statistics stats = Figures(4, 2.5);
   stats.Histogram[2] = 2;
   const std::vector<Pixel> cleared{

@@ -8,18 +8,10 @@
 #include <vector>
 
 #include "core/statistics.h"
+#include "list_of.h"
 #include "separator.h"
 
 namespace {
-
-ItemList ListOf(const std::vector<double>& values) {
-  ItemList list;
-  for (double v : values) {
-    list.Append();
-    list.StoreCurrent(v);
-  }
-  return list;
-}
 
 Statistics Recalculated(const std::vector<double>& values) {
   const ItemList list = ListOf(values);

@@ -5,16 +5,9 @@
 
 #include <vector>
 
-namespace {
+#include "list_of.h"
 
-ItemList ListOf(const std::vector<double>& values) {
-  ItemList list;
-  for (double v : values) {
-    list.Append();
-    list.StoreCurrent(v);
-  }
-  return list;
-}
+namespace {
 
 std::vector<double> Contents(const ItemList& list) {
   return {list.Items().begin(), list.Items().end()};

@@ -7,20 +7,12 @@
 #include <limits>
 #include <vector>
 
+#include "list_of.h"
 #include "separator.h"
 
 namespace {
 
 constexpr double kMax = std::numeric_limits<double>::max();
-
-ItemList ListOf(const std::vector<double>& values) {
-  ItemList list;
-  for (double v : values) {
-    list.Append();
-    list.StoreCurrent(v);
-  }
-  return list;
-}
 
 Statistics SummaryOf(const std::vector<double>& values) {
   Statistics stats;

@@ -15,8 +15,6 @@ namespace {
 
 QString QText(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QString CurrentValueText() { return QText(FormatNumber(Unit1::List.Value(Unit1::List.Current()))); }
-
 }  // namespace
 
 void TForm1::ShowCurrentItem() {
@@ -40,11 +38,11 @@ void TForm1::Button2Click() {
   }
   if (const std::optional<double> value = ParseValueText(Edit2->text().toStdString())) {
     Unit1::List.StoreCurrent(*value);
-    Edit2->setText(CurrentValueText());
+    Edit2->setText(QText(Unit1::List.CurrentValueText()));
     Recalculate();
   } else {
     ShowWarningBox(QStringLiteral("POZOR, výraz není reálné číslo, hodnota nebyla změněna!"));
-    Edit2->setText(CurrentValueText());
+    Edit2->setText(QText(Unit1::List.CurrentValueText()));
   }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace statistika::charts {
+
 struct Color {
   std::uint8_t red = 0;
   std::uint8_t green = 0;
@@ -47,3 +49,5 @@ class Canvas {
   // with the brush colour.
   virtual void TextOut(int x, int y, std::string_view text) = 0;
 };
+
+}  // namespace statistika::charts

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace statistika::charts {
+
 int RoundCoordinate(Extended x) {
   if (std::isnan(x)) {
     return 0;
@@ -15,3 +17,5 @@ int RoundCoordinate(Extended x) {
       std::rint(std::clamp(x, Extended{-CoordinateLimit}, Extended{CoordinateLimit}));
   return static_cast<int>(static_cast<double>(whole));
 }
+
+}  // namespace statistika::charts

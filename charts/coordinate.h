@@ -4,6 +4,8 @@
 
 #include "core/extended.h"
 
+namespace statistika::charts {
+
 // Far beyond any surface: a bar that would be longer simply runs off the edge.
 inline constexpr int CoordinateLimit = 1'000'000;
 
@@ -11,3 +13,5 @@ inline constexpr int CoordinateLimit = 1'000'000;
 // 100 × value / scale can exceed a 32-bit integer by far (items 1 and −1e12 ask for a bar of
 // −1e14 pixels), so x is first clamped to ±CoordinateLimit; NaN gives 0.
 int RoundCoordinate(Extended x);
+
+}  // namespace statistika::charts

@@ -6,6 +6,7 @@
 #include "core/item_list.h"
 #include "core/statistics.h"
 
+namespace statistika::charts {
 namespace {
 
 constexpr int Baseline = 150;
@@ -38,3 +39,5 @@ void DrawHistogramChart(Canvas& canvas, const ItemList& list, const Statistics& 
   canvas.TextOut(30, 153, "min");
   canvas.TextOut(320, 153, "max");
 }
+
+}  // namespace statistika::charts

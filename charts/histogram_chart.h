@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-class Canvas;
 class ItemList;
 struct Statistics;
+
+namespace statistika::charts {
+
+class Canvas;
 
 // One red bar per histogram bin, as high as the bin's share of the items in percent.
 // Only for a non-empty list.
 void DrawHistogramChart(Canvas& canvas, const ItemList& list, const Statistics& stats);
+
+}  // namespace statistika::charts

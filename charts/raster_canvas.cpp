@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace statistika::charts {
 namespace {
 
 // 96 dots per inch, so that a font of 8 points has the same pixel size on every screen.
@@ -203,3 +204,5 @@ void RasterCanvas::Stroke(Coord x0, Coord y0, Coord x1, Coord y1) {
     flush(last + 1);
   }
 }
+
+}  // namespace statistika::charts

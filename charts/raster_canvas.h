@@ -10,6 +10,8 @@
 
 #include "charts/canvas.h"
 
+namespace statistika::charts {
+
 // Pixel-exact and without antialiasing, text included. An operation that lies wholly outside
 // the surface is skipped (the picture is the same), so a chart of thousands of bars that run
 // off the right edge costs only the bars that can be seen. Any int coordinate is safe.
@@ -61,3 +63,5 @@ class RasterCanvas : public Canvas {
   int penX_ = 0;
   int penY_ = 0;
 };
+
+}  // namespace statistika::charts

@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/statistics.h"
 
+namespace statistika::charts {
 namespace {
 
 constexpr int Baseline = 150;
@@ -78,3 +79,5 @@ void DrawValueChart(Canvas& canvas, const ItemList& list, const Statistics& stat
     canvas.TextOut(BarLeft(i), 155, IntToStr(i));
   }
 }
+
+}  // namespace statistika::charts

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-class Canvas;
 class ItemList;
 struct Statistics;
+
+namespace statistika::charts {
+
+class Canvas;
 
 // One bar per item, dashed lines at the maximum and the mean, the axis with ticks and labels.
 // Draws from the statistics as last computed, also for an empty list.
 void DrawValueChart(Canvas& canvas, const ItemList& list, const Statistics& stats);
+
+}  // namespace statistika::charts

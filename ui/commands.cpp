@@ -11,6 +11,8 @@
 #include "ui/components.h"
 #include "ui/message_boxes.h"
 
+namespace charts = statistika::charts;
+
 namespace {
 
 QString QText(const std::string& utf8) { return QString::fromStdString(utf8); }
@@ -108,11 +110,11 @@ void TForm1::Recalculate() {
 }
 
 void TForm1::DrawValueChart() {
-  ::DrawValueChart(Image1->Surface(), Unit1::List, Unit1::Stats);
+  charts::DrawValueChart(Image1->Surface(), Unit1::List, Unit1::Stats);
   Image1->Changed();
 }
 
 void TForm1::DrawHistogramChart() {
-  ::DrawHistogramChart(Image1->Surface(), Unit1::List, Unit1::Stats);
+  charts::DrawHistogramChart(Image1->Surface(), Unit1::List, Unit1::Stats);
   Image1->Changed();
 }

@@ -18,7 +18,7 @@ void TTimer::SetEnabled(bool on) {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
-RasterCanvas& TImage::Surface() {
+statistika::charts::RasterCanvas& TImage::Surface() {
   if (!surface_) surface_.emplace(width(), height());
   return *surface_;
 }

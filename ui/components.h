@@ -26,7 +26,7 @@ class TImage : public QWidget {
  public:
   explicit TImage(QWidget* parent);
 
-  RasterCanvas& Surface();
+  statistika::charts::RasterCanvas& Surface();
   // Null until the surface exists.
   const QImage* Picture() const { return surface_ ? &surface_->Image() : nullptr; }
   void Changed() { update(); }
@@ -35,5 +35,5 @@ class TImage : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::optional<RasterCanvas> surface_;
+  std::optional<statistika::charts::RasterCanvas> surface_;
 };

@@ -12,6 +12,8 @@
 
 namespace {
 
+namespace charts = statistika::charts;
+
 struct FullList {
   ItemList list;
   Statistics stats;
@@ -33,9 +35,9 @@ const FullList& Data() {
 
 void BM_DrawValueChart(benchmark::State& state) {
   const FullList& data = Data();
-  RasterCanvas canvas(342, 184);
+  charts::RasterCanvas canvas(342, 184);
   for (auto _ : state) {
-    DrawValueChart(canvas, data.list, data.stats);
+    charts::DrawValueChart(canvas, data.list, data.stats);
     benchmark::DoNotOptimize(canvas.Image().constBits());
   }
 }
@@ -43,9 +45,9 @@ BENCHMARK(BM_DrawValueChart)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawHistogramChart(benchmark::State& state) {
   const FullList& data = Data();
-  RasterCanvas canvas(342, 184);
+  charts::RasterCanvas canvas(342, 184);
   for (auto _ : state) {
-    DrawHistogramChart(canvas, data.list, data.stats);
+    charts::DrawHistogramChart(canvas, data.list, data.stats);
     benchmark::DoNotOptimize(canvas.Image().constBits());
   }
 }

@@ -12,6 +12,8 @@
 #include "core/item_list.h"
 #include "list_of.h"
 
+namespace statistika::charts {
+
 inline void PrintTo(const Color& color, std::ostream* out) {
   *out << "(" << int{color.red} << ", " << int{color.green} << ", " << int{color.blue} << ")";
 }
@@ -47,3 +49,5 @@ inline std::vector<std::string> Map(const QImage& image,
 
 // Keeps a rendered chart in the build folder, for a person to look at.
 void SavePicture(const QImage& image, const std::string& name);
+
+}  // namespace statistika::charts

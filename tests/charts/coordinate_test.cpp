@@ -5,6 +5,7 @@
 
 #include <limits>
 
+namespace statistika::charts {
 namespace {
 
 struct RoundCase {
@@ -39,3 +40,4 @@ TEST(RoundCoordinate, RoundsHalvesToEvenAndClampsFarCoordinates) {
 }
 
 }  // namespace
+}  // namespace statistika::charts

@@ -12,6 +12,7 @@
 #include "core/statistics.h"
 #include "recording_canvas.h"
 
+namespace statistika::charts {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -133,3 +134,4 @@ TEST(HistogramChartPixels, EmptyHistogramDrawsOnlyTheAxis) {
 }
 
 }  // namespace
+}  // namespace statistika::charts

@@ -10,6 +10,7 @@
 
 #include "chart_fixture.h"
 
+namespace statistika::charts {
 namespace {
 
 using Picture = std::vector<std::string>;
@@ -257,3 +258,4 @@ TEST(RasterCanvas, SurfaceWithoutPixelsTakesEveryOperation) {
 }
 
 }  // namespace
+}  // namespace statistika::charts

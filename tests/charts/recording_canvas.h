@@ -8,6 +8,8 @@
 
 #include "charts/canvas.h"
 
+namespace statistika::charts {
+
 class RecordingCanvas : public Canvas {
  public:
   RecordingCanvas(int width = 342, int height = 184) : width_(width), height_(height) {}
@@ -45,3 +47,5 @@ class RecordingCanvas : public Canvas {
   int height_;
   std::vector<std::string> calls_;
 };
+
+}  // namespace statistika::charts

@@ -12,6 +12,7 @@
 #include "core/statistics.h"
 #include "recording_canvas.h"
 
+namespace statistika::charts {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -306,3 +307,4 @@ TEST(ValueChartPixels, NextChartClearsWithTheSettingsLeftBehind) {
 }
 
 }  // namespace
+}  // namespace statistika::charts

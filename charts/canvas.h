@@ -17,11 +17,11 @@ struct Color {
 };
 
 namespace Colors {
-inline constexpr Color Black{0, 0, 0};
-inline constexpr Color White{255, 255, 255};
-inline constexpr Color Red{255, 0, 0};
-inline constexpr Color Green{0, 128, 0};
-inline constexpr Color Blue{0, 0, 255};
+inline constexpr Color kBlack{0, 0, 0};
+inline constexpr Color kWhite{255, 255, 255};
+inline constexpr Color kRed{255, 0, 0};
+inline constexpr Color kGreen{0, 128, 0};
+inline constexpr Color kBlue{0, 0, 255};
 }  // namespace Colors
 
 enum class PenStyle { Solid, Dash };

@@ -14,7 +14,7 @@ int RoundCoordinate(Extended x) {
   // never changes. The whole number it gives is then exact as a double, whose conversion to int
   // needs no switch of the FPU's control word as an extended one does.
   const Extended whole =
-      std::rint(std::clamp(x, Extended{-CoordinateLimit}, Extended{CoordinateLimit}));
+      std::rint(std::clamp(x, Extended{-kCoordinateLimit}, Extended{kCoordinateLimit}));
   return static_cast<int>(static_cast<double>(whole));
 }
 

@@ -11,11 +11,11 @@ namespace statistika::charts {
 namespace {
 
 // 96 dots per inch, so that a font of 8 points has the same pixel size on every screen.
-constexpr int DotsPerMeter = 3780;
-constexpr int FontPoints = 8;
+constexpr int kDotsPerMeter = 3780;
+constexpr int kFontPoints = 8;
 
-constexpr int DashLength = 4;
-constexpr int DashPeriod = 6;
+constexpr int kDashLength = 4;
+constexpr int kDashPeriod = 6;
 
 __extension__ using Wide = __int128;
 
@@ -23,7 +23,7 @@ QRgb ToRgb(Color color) { return qRgb(color.red, color.green, color.blue); }
 
 QFont InterfaceFont() {
   QFont font = QGuiApplication::font();
-  font.setPointSize(FontPoints);
+  font.setPointSize(kFontPoints);
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
@@ -47,8 +47,8 @@ RasterCanvas::RasterCanvas(int width, int height)
       metrics_(font_) {
   width_ = image_.width();
   height_ = image_.height();
-  image_.setDotsPerMeterX(DotsPerMeter);
-  image_.setDotsPerMeterY(DotsPerMeter);
+  image_.setDotsPerMeterX(kDotsPerMeter);
+  image_.setDotsPerMeterY(kDotsPerMeter);
   image_.fill(Qt::white);
   UpdateMetrics();
 }
@@ -190,7 +190,7 @@ void RasterCanvas::Stroke(Coord x0, Coord y0, Coord x1, Coord y1) {
   for (Coord k = first; k <= last; ++k) {
     const Coord minor =
         minorDelta == 0 ? minorStart : minorStart + RoundedRatio(Wide{k} * minorDelta, steps);
-    const bool inked = penStyle_ == PenStyle::Solid || k % DashPeriod < DashLength;
+    const bool inked = penStyle_ == PenStyle::Solid || k % kDashPeriod < kDashLength;
     const bool visible = inked && minor >= 0 && minor < minorSize;
     if (runStart >= 0 && (!visible || minor != runMinor)) {
       flush(k);

@@ -28,7 +28,7 @@ inline Color PixelAt(const QImage& image, int x, int y) {
 // colours; '?' for any other colour.
 inline std::vector<std::string> Map(const QImage& image,
                                     std::vector<std::pair<Color, char>> legend = {}) {
-  legend.insert(legend.begin(), {{Colors::White, '.'}, {Colors::Black, '#'}});
+  legend.insert(legend.begin(), {{Colors::kWhite, '.'}, {Colors::kBlack, '#'}});
   std::vector<std::string> rows;
   for (int y = 0; y < image.height(); ++y) {
     std::string row;

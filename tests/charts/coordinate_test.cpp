@@ -14,9 +14,9 @@ struct RoundCase {
   int expected;
 };
 
-constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
+constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
 
-const RoundCase RoundCases[] = {
+const RoundCase kRoundCases[] = {
     {"half rounds down to even", 2.5L, 2},
     {"half rounds up to even", 3.5L, 4},
     {"negative half to even upwards", -2.5L, -2},
@@ -28,13 +28,13 @@ const RoundCase RoundCases[] = {
     {"beyond the limit", 1000000.5L, 1000000},
     {"beyond 32 bits", 1e14L, 1000000},
     {"double range", -1e310L, -1000000},
-    {"infinity", Infinity, 1000000},
-    {"negative infinity", -Infinity, -1000000},
+    {"infinity", kInfinity, 1000000},
+    {"negative infinity", -kInfinity, -1000000},
     {"not a number", std::numeric_limits<Extended>::quiet_NaN(), 0},
 };
 
 TEST(RoundCoordinate, RoundsHalvesToEvenAndClampsFarCoordinates) {
-  for (const RoundCase& row : RoundCases) {
+  for (const RoundCase& row : kRoundCases) {
     EXPECT_EQ(RoundCoordinate(row.x), row.expected) << row.name;
   }
 }

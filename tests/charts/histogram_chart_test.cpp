@@ -24,7 +24,7 @@ struct HistogramCase {
   std::map<int, std::string> bars;  // bin → the rectangle it asks for
 };
 
-const HistogramCase HistogramCases[] = {
+const HistogramCase kHistogramCases[] = {
     {"one item of 0",
      {0},
      {{1, 1}},
@@ -46,7 +46,7 @@ const HistogramCase HistogramCases[] = {
 };
 
 TEST(HistogramChart, BarHeightIsTheBinsShareInPercent) {
-  for (const HistogramCase& row : HistogramCases) {
+  for (const HistogramCase& row : kHistogramCases) {
     Statistics stats;
     for (const auto& [bin, items] : row.bins) {
       stats.Histogram[bin] = items;
@@ -109,15 +109,15 @@ TEST(HistogramChartPixels, BarsStandOnTheAxis) {
     const QImage& image = canvas.Image();
     SavePicture(image, row.picture);
     const int x = row.column;
-    EXPECT_EQ(PixelAt(image, x, row.top - 1), Colors::White) << row.name << ": above the bar";
-    EXPECT_EQ(PixelAt(image, x, row.top), Colors::Black) << row.name << ": the bar's top";
+    EXPECT_EQ(PixelAt(image, x, row.top - 1), Colors::kWhite) << row.name << ": above the bar";
+    EXPECT_EQ(PixelAt(image, x, row.top), Colors::kBlack) << row.name << ": the bar's top";
     for (int y = row.top + 1; y < 149; ++y) {
-      ASSERT_EQ(PixelAt(image, x, y), Colors::Red) << row.name << ": the fill at row " << y;
+      ASSERT_EQ(PixelAt(image, x, y), Colors::kRed) << row.name << ": the fill at row " << y;
     }
-    EXPECT_EQ(PixelAt(image, x, 149), Colors::Black) << row.name << ": the bar's bottom";
-    EXPECT_EQ(PixelAt(image, x, 150), Colors::Black) << row.name << ": the axis";
-    EXPECT_EQ(PixelAt(image, x - 1, 120), Colors::Black) << row.name << ": the left side";
-    EXPECT_EQ(PixelAt(image, x + 1, 120), Colors::Black) << row.name << ": the right side";
+    EXPECT_EQ(PixelAt(image, x, 149), Colors::kBlack) << row.name << ": the bar's bottom";
+    EXPECT_EQ(PixelAt(image, x, 150), Colors::kBlack) << row.name << ": the axis";
+    EXPECT_EQ(PixelAt(image, x - 1, 120), Colors::kBlack) << row.name << ": the left side";
+    EXPECT_EQ(PixelAt(image, x + 1, 120), Colors::kBlack) << row.name << ": the right side";
   }
 }
 
@@ -127,8 +127,8 @@ TEST(HistogramChartPixels, EmptyHistogramDrawsOnlyTheAxis) {
   const QImage& image = canvas.Image();
   SavePicture(image, "histogram_empty");
   for (int x = 1; x < 341; ++x) {
-    ASSERT_EQ(PixelAt(image, x, 149), Colors::White) << "no bar at x " << x;
-    const Color axis = x >= 30 && x < 339 ? Colors::Black : Colors::White;
+    ASSERT_EQ(PixelAt(image, x, 149), Colors::kWhite) << "no bar at x " << x;
+    const Color axis = x >= 30 && x < 339 ? Colors::kBlack : Colors::kWhite;
     ASSERT_EQ(PixelAt(image, x, 150), axis) << "the axis at x " << x;
   }
 }

@@ -45,7 +45,7 @@ struct RectangleCase {
 
 // The pictures read best one row a line.
 // clang-format off
-const Picture FilledBox{
+const Picture kFilledBox{
     "..........",
     "..#####...",
     "..#ooo#...",
@@ -54,11 +54,11 @@ const Picture FilledBox{
     "..........",
 };
 
-const RectangleCase RectangleCases[] = {
-    {"top left to bottom right", 2, 1, 7, 5, FilledBox},
-    {"bottom right to top left", 7, 5, 2, 1, FilledBox},
-    {"top right to bottom left", 7, 1, 2, 5, FilledBox},
-    {"bottom left to top right", 2, 5, 7, 1, FilledBox},
+const RectangleCase kRectangleCases[] = {
+    {"top left to bottom right", 2, 1, 7, 5, kFilledBox},
+    {"bottom right to top left", 7, 5, 2, 1, kFilledBox},
+    {"top right to bottom left", 7, 1, 2, 5, kFilledBox},
+    {"bottom left to top right", 2, 5, 7, 1, kFilledBox},
     {"one pixel wide is all outline", 3, 1, 4, 4, {
         "..........",
         "...#......",
@@ -90,11 +90,11 @@ const RectangleCase RectangleCases[] = {
 // clang-format on
 
 TEST(RasterCanvas, RectangleExcludesRightAndBottomEdges) {
-  for (const RectangleCase& row : RectangleCases) {
+  for (const RectangleCase& row : kRectangleCases) {
     RasterCanvas canvas(10, 6);
-    canvas.SetBrushColor(Colors::Green);
+    canvas.SetBrushColor(Colors::kGreen);
     canvas.Rectangle(row.x1, row.y1, row.x2, row.y2);
-    EXPECT_EQ(Map(canvas.Image(), {{Colors::Green, 'o'}}), row.expected) << row.name;
+    EXPECT_EQ(Map(canvas.Image(), {{Colors::kGreen, 'o'}}), row.expected) << row.name;
   }
 }
 
@@ -105,7 +105,7 @@ struct LineCase {
 };
 
 // clang-format off
-const LineCase LineCases[] = {
+const LineCase kLineCases[] = {
     {"rightwards, end point excluded",
      [](Canvas& c) { c.MoveTo(1, 1); c.LineTo(6, 1); },
      {"..........", ".ooooo....", "..........", "..........", ".........."}},
@@ -141,20 +141,20 @@ const LineCase LineCases[] = {
 // clang-format on
 
 TEST(RasterCanvas, LineToExcludesItsEndPointAndMovesThePen) {
-  for (const LineCase& row : LineCases) {
+  for (const LineCase& row : kLineCases) {
     RasterCanvas canvas(10, 5);
-    canvas.SetPenColor(Colors::Blue);
+    canvas.SetPenColor(Colors::kBlue);
     row.draw(canvas);
-    EXPECT_EQ(Map(canvas.Image(), {{Colors::Blue, 'o'}}), row.expected) << row.name;
+    EXPECT_EQ(Map(canvas.Image(), {{Colors::kBlue, 'o'}}), row.expected) << row.name;
   }
 }
 
 TEST(RasterCanvas, TextFillsItsCellsWithTheBrushAndWritesInTheFontColour) {
-  constexpr Color Grey{192, 192, 192};
+  constexpr Color kGrey{192, 192, 192};
   RasterCanvas canvas(80, 30);
-  canvas.SetBrushColor(Grey);
+  canvas.SetBrushColor(kGrey);
   canvas.SetFontName("Courier New");
-  canvas.SetFontColor(Colors::Red);
+  canvas.SetFontColor(Colors::kRed);
   canvas.TextOut(5, 6, "Ab 1,5");
 
   // Nothing but the cells' grey and the glyphs' red is drawn, not even an antialiased edge,
@@ -163,30 +163,30 @@ TEST(RasterCanvas, TextFillsItsCellsWithTheBrushAndWritesInTheFontColour) {
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 80; ++x) {
       const Color pixel = PixelAt(canvas.Image(), x, y);
-      ASSERT_TRUE(pixel == Colors::White || pixel == Grey || pixel == Colors::Red)
+      ASSERT_TRUE(pixel == Colors::kWhite || pixel == kGrey || pixel == Colors::kRed)
           << "at " << x << ", " << y;
-      if (pixel != Colors::White) {
+      if (pixel != Colors::kWhite) {
         left = std::min(left, x);
         top = std::min(top, y);
       }
-      red += pixel == Colors::Red ? 1 : 0;
+      red += pixel == Colors::kRed ? 1 : 0;
     }
   }
   EXPECT_EQ(left, 5);
   EXPECT_EQ(top, 6);
-  EXPECT_EQ(PixelAt(canvas.Image(), 5, 6), Grey);
+  EXPECT_EQ(PixelAt(canvas.Image(), 5, 6), kGrey);
   EXPECT_GT(red, 10);
 }
 
 // Draws the same picture shifted, so that a part of it lands on a small canvas.
 void DrawScene(Canvas& canvas, int dx, int dy) {
-  canvas.SetBrushColor(Colors::Green);
+  canvas.SetBrushColor(Colors::kGreen);
   canvas.Rectangle(150 + dx, 80 + dy, 300 + dx, 150 + dy);
   canvas.SetPenStyle(PenStyle::Dash);
-  canvas.SetPenColor(Colors::Red);
+  canvas.SetPenColor(Colors::kRed);
   canvas.MoveTo(11 + dx, 150 + dy);
   canvas.LineTo(690 + dx, 150 + dy);
-  canvas.SetPenColor(Colors::Blue);
+  canvas.SetPenColor(Colors::kBlue);
   canvas.MoveTo(dx, dy);
   canvas.LineTo(699 + dx, 350 + dy);
   canvas.SetPenStyle(PenStyle::Solid);
@@ -198,7 +198,7 @@ void DrawScene(Canvas& canvas, int dx, int dy) {
   canvas.MoveTo(100 + dx, 283 + dy);
   canvas.LineTo(400 + dx, 283 + dy);
   canvas.Rectangle(250 + dx, 40 + dy, 300 + dx, 101 + dy);
-  canvas.SetBrushColor(Colors::White);
+  canvas.SetBrushColor(Colors::kWhite);
   canvas.TextOut(190 + dx, 95 + dy, "max = 4");
   canvas.TextOut(530 + dx, 280 + dy, "max = 4");
 }
@@ -214,9 +214,9 @@ TEST(RasterCanvas, ClippingLeavesThePictureAsOnALargerSurface) {
 
 TEST(RasterCanvas, TakesAnyIntCoordinate) {
   RasterCanvas canvas(20, 10);
-  canvas.SetBrushColor(Colors::Green);
+  canvas.SetBrushColor(Colors::kGreen);
   canvas.Rectangle(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
-  EXPECT_EQ(Map(canvas.Image(), {{Colors::Green, 'o'}}), Picture(10, std::string(20, 'o')));
+  EXPECT_EQ(Map(canvas.Image(), {{Colors::kGreen, 'o'}}), Picture(10, std::string(20, 'o')));
 
   // A row, a diagonal and a column, each from one end of the int range to the other.
   canvas.MoveTo(INT_MIN, 5);
@@ -230,7 +230,7 @@ TEST(RasterCanvas, TakesAnyIntCoordinate) {
   canvas.TextOut(INT_MIN, 0, "0");
   canvas.Rectangle(INT_MIN, 0, INT_MIN + 5, 5);
   // clang-format off
-  EXPECT_EQ(Map(canvas.Image(), {{Colors::Green, 'o'}}), (Picture{
+  EXPECT_EQ(Map(canvas.Image(), {{Colors::kGreen, 'o'}}), (Picture{
       "#oo#oooooooooooooooo",
       "o#o#oooooooooooooooo",
       "oo##oooooooooooooooo",

@@ -102,7 +102,7 @@ struct BarCase {
   std::string bar;
 };
 
-const BarCase BarCases[] = {
+const BarCase kBarCases[] = {
     {"zero maximum scales by 1", -0.25, 0, "Rectangle 33 150 36 175"},
     {"negative maximum flips the signs", -4, -2, "Rectangle 33 150 36 -50"},
     {"extended precision: 100 × 0.1 / 4 lies just above 2.5", 0.1, 4, "Rectangle 33 150 36 147"},
@@ -114,7 +114,7 @@ const BarCase BarCases[] = {
 };
 
 TEST(ValueChart, BarHeightIsRoundedHundredTimesValueOverScale) {
-  for (const BarCase& row : BarCases) {
+  for (const BarCase& row : kBarCases) {
     RecordingCanvas canvas;
     DrawValueChart(canvas, ListOf({row.value}), Figures(row.maximum, row.value));
     ASSERT_GE(canvas.Calls().size(), 3u);
@@ -170,7 +170,7 @@ void ExpectPixels(const QImage& image, const std::vector<Pixel>& pixels) {
 
 // A dashed line from x = 30 starts with 4 pixels on, then 2 off, over the given background.
 void ExpectDashedRow(const QImage& image, int y, int from, Color color,
-                     Color background = Colors::White) {
+                     Color background = Colors::kWhite) {
   for (int x = from; x < 339; ++x) {
     const Color expected = (x - 30) % 6 < 4 ? color : background;
     ASSERT_EQ(PixelAt(image, x, y), expected) << "row " << y << " at x " << x;
@@ -184,28 +184,29 @@ TEST(ValueChartPixels, BarsWithOutlineFillAndExcludedEdges) {
   DrawValueChart(canvas, ListOf({4, 2, -0.5}), Figures(4, 5.5 / 3));
   const QImage& image = canvas.Image();
   SavePicture(image, "value_chart_three_items");
-  ExpectPixels(image, {
-                          {0, 0, Colors::Black, "the frame"},
-                          {341, 183, Colors::Black, "the frame's far corner"},
-                          {36, 99, Colors::White, "above the second bar"},
-                          {37, 100, Colors::Black, "the second bar's top"},
-                          {37, 101, Colors::Green, "the second bar's fill"},
-                          {37, 148, Colors::Green, "the second bar's fill"},
-                          {37, 149, Colors::Black, "the second bar's bottom"},
-                          {36, 120, Colors::Black, "the second bar's left side"},
-                          {38, 120, Colors::Black, "the second bar's right side"},
-                          {39, 120, Colors::White, "x = 39 is left out of the second bar"},
-                          {40, 160, Colors::Green, "the negative bar's fill"},
-                          {39, 160, Colors::Black, "the negative bar's left side"},
-                          {41, 160, Colors::Black, "the negative bar's right side"},
-                          {42, 160, Colors::White, "x = 42 is left out of the negative bar"},
-                          {40, 161, Colors::Black, "the negative bar's bottom, 12.5 rounded to 12"},
-                          {40, 162, Colors::White, "y = 162 is left out of the negative bar"},
-                          {40, 151, Colors::Black, "the tick covers the negative bar"},
-                          {40, 153, Colors::Green, "below the tick"},
-                      });
-  ExpectDashedRow(image, 50, 45, Colors::Red);
-  ExpectDashedRow(image, 104, 45, Colors::Blue);  // 100 × (5.5 / 3) / 4 = 45.8
+  ExpectPixels(image,
+               {
+                   {0, 0, Colors::kBlack, "the frame"},
+                   {341, 183, Colors::kBlack, "the frame's far corner"},
+                   {36, 99, Colors::kWhite, "above the second bar"},
+                   {37, 100, Colors::kBlack, "the second bar's top"},
+                   {37, 101, Colors::kGreen, "the second bar's fill"},
+                   {37, 148, Colors::kGreen, "the second bar's fill"},
+                   {37, 149, Colors::kBlack, "the second bar's bottom"},
+                   {36, 120, Colors::kBlack, "the second bar's left side"},
+                   {38, 120, Colors::kBlack, "the second bar's right side"},
+                   {39, 120, Colors::kWhite, "x = 39 is left out of the second bar"},
+                   {40, 160, Colors::kGreen, "the negative bar's fill"},
+                   {39, 160, Colors::kBlack, "the negative bar's left side"},
+                   {41, 160, Colors::kBlack, "the negative bar's right side"},
+                   {42, 160, Colors::kWhite, "x = 42 is left out of the negative bar"},
+                   {40, 161, Colors::kBlack, "the negative bar's bottom, 12.5 rounded to 12"},
+                   {40, 162, Colors::kWhite, "y = 162 is left out of the negative bar"},
+                   {40, 151, Colors::kBlack, "the tick covers the negative bar"},
+                   {40, 153, Colors::kGreen, "below the tick"},
+               });
+  ExpectDashedRow(image, 50, 45, Colors::kRed);
+  ExpectDashedRow(image, 104, 45, Colors::kBlue);  // 100 × (5.5 / 3) / 4 = 45.8
 }
 
 TEST(ValueChartPixels, AxisAndTickLengthsForTwentyFiveItems) {
@@ -216,22 +217,22 @@ TEST(ValueChartPixels, AxisAndTickLengthsForTwentyFiveItems) {
   const QImage& image = canvas.Image();
   SavePicture(image, "value_chart_25_items");
   for (int x = 30; x < 339; ++x) {
-    ASSERT_EQ(PixelAt(image, x, 150), Colors::Black) << "the axis at x " << x;
+    ASSERT_EQ(PixelAt(image, x, 150), Colors::kBlack) << "the axis at x " << x;
   }
-  EXPECT_EQ(PixelAt(image, 339, 150), Colors::White) << "the axis ends before x = 339";
+  EXPECT_EQ(PixelAt(image, 339, 150), Colors::kWhite) << "the axis ends before x = 339";
   // Rows 155 and below hold the labels; a label's cell hides the lower end of its long tick.
   for (int i = 0; i <= 25; ++i) {
     const int x = 3 * i + 31;
     const int length = i % 10 == 0 ? 6 : i % 5 == 0 ? 4 : 2;
     for (int y = 151; y <= 150 + std::min(length, 4); ++y) {
-      EXPECT_EQ(PixelAt(image, x, y), Colors::Black) << "tick " << i << " at row " << y;
+      EXPECT_EQ(PixelAt(image, x, y), Colors::kBlack) << "tick " << i << " at row " << y;
     }
     const int end = 151 + length;
     if (end <= 154 || i % 10 == 5) {
-      EXPECT_EQ(PixelAt(image, x, end), Colors::White) << "tick " << i << " ends above " << end;
+      EXPECT_EQ(PixelAt(image, x, end), Colors::kWhite) << "tick " << i << " ends above " << end;
     }
   }
-  EXPECT_EQ(PixelAt(image, 3 * 26 + 31, 151), Colors::White) << "no tick past the last item";
+  EXPECT_EQ(PixelAt(image, 3 * 26 + 31, 151), Colors::kWhite) << "no tick past the last item";
 }
 
 TEST(ValueChartPixels, NegativeMaximumTurnsTheBarsUpwards) {
@@ -240,15 +241,15 @@ TEST(ValueChartPixels, NegativeMaximumTurnsTheBarsUpwards) {
   const QImage& image = canvas.Image();
   SavePicture(image, "value_chart_negative_maximum");
   ExpectPixels(image, {
-                          {34, 49, Colors::White, "above the first bar"},
-                          {34, 51, Colors::Green, "the first bar reaches the maximum's line"},
-                          {34, 148, Colors::Green, "the first bar stands on the axis"},
-                          {37, 10, Colors::Green, "the second bar runs off the top"},
-                          {36, 10, Colors::Black, "the second bar's left side"},
-                          {37, 160, Colors::White, "nothing below the axis"},
+                          {34, 49, Colors::kWhite, "above the first bar"},
+                          {34, 51, Colors::kGreen, "the first bar reaches the maximum's line"},
+                          {34, 148, Colors::kGreen, "the first bar stands on the axis"},
+                          {37, 10, Colors::kGreen, "the second bar runs off the top"},
+                          {36, 10, Colors::kBlack, "the second bar's left side"},
+                          {37, 160, Colors::kWhite, "nothing below the axis"},
                       });
-  ExpectDashedRow(image, 50, 40, Colors::Red);
-  ExpectDashedRow(image, 0, 40, Colors::Blue, Colors::Black);  // the mean, over the frame
+  ExpectDashedRow(image, 50, 40, Colors::kRed);
+  ExpectDashedRow(image, 0, 40, Colors::kBlue, Colors::kBlack);  // the mean, over the frame
 }
 
 TEST(ValueChartPixels, EmptyListBeforeAnyFigures) {
@@ -257,13 +258,13 @@ TEST(ValueChartPixels, EmptyListBeforeAnyFigures) {
   const QImage& image = canvas.Image();
   SavePicture(image, "value_chart_empty");
   for (int x = 30; x < 339; ++x) {
-    ASSERT_EQ(PixelAt(image, x, 150), Colors::Black) << "the axis covers both levels at x " << x;
+    ASSERT_EQ(PixelAt(image, x, 150), Colors::kBlack) << "the axis covers both levels at x " << x;
   }
   ExpectPixels(image, {
-                          {31, 151, Colors::Black, "the one tick"},
-                          {31, 154, Colors::Black, "the one tick"},
-                          {34, 151, Colors::White, "no second tick"},
-                          {34, 149, Colors::White, "no bar"},
+                          {31, 151, Colors::kBlack, "the one tick"},
+                          {31, 154, Colors::kBlack, "the one tick"},
+                          {34, 151, Colors::kWhite, "no second tick"},
+                          {34, 149, Colors::kWhite, "no bar"},
                       });
 }
 
@@ -273,12 +274,12 @@ TEST(ValueChartPixels, ClampedBarRunsToTheBottomEdge) {
   const QImage& image = canvas.Image();
   SavePicture(image, "value_chart_clamped_bar");
   ExpectPixels(image, {
-                          {37, 160, Colors::Green, "the long bar"},
-                          {37, 183, Colors::Green, "the long bar covers the frame"},
-                          {36, 183, Colors::Black, "the long bar's left side"},
-                          {38, 183, Colors::Black, "the long bar's right side"},
-                          {39, 160, Colors::White, "beside the long bar"},
-                          {34, 150 - 100, Colors::Black, "the short bar's top"},
+                          {37, 160, Colors::kGreen, "the long bar"},
+                          {37, 183, Colors::kGreen, "the long bar covers the frame"},
+                          {36, 183, Colors::kBlack, "the long bar's left side"},
+                          {38, 183, Colors::kBlack, "the long bar's right side"},
+                          {39, 160, Colors::kWhite, "beside the long bar"},
+                          {34, 150 - 100, Colors::kBlack, "the short bar's top"},
                       });
 }
 
@@ -290,20 +291,20 @@ TEST(ValueChartPixels, NextChartClearsWithTheSettingsLeftBehind) {
   Statistics stats = Figures(4, 2.5);
   stats.Histogram[2] = 2;
   const std::vector<Pixel> cleared{
-      {4, 0, Colors::Black, "the frame's top, not dashed"},
-      {0, 4, Colors::Black, "the frame's left side, not dashed"},
-      {341, 100, Colors::Black, "the frame's right side"},
-      {100, 183, Colors::Black, "the frame's bottom"},
-      {1, 1, Colors::White, "inside the frame"},
+      {4, 0, Colors::kBlack, "the frame's top, not dashed"},
+      {0, 4, Colors::kBlack, "the frame's left side, not dashed"},
+      {341, 100, Colors::kBlack, "the frame's right side"},
+      {100, 183, Colors::kBlack, "the frame's bottom"},
+      {1, 1, Colors::kWhite, "inside the frame"},
   };
   DrawValueChart(canvas, list, stats);
   DrawHistogramChart(canvas, list, stats);
   ExpectPixels(canvas.Image(), cleared);
-  EXPECT_EQ(PixelAt(canvas.Image(), 34, 140), Colors::White) << "the value chart is gone";
-  EXPECT_EQ(PixelAt(canvas.Image(), 37, 80), Colors::Red) << "the histogram's bar";
+  EXPECT_EQ(PixelAt(canvas.Image(), 34, 140), Colors::kWhite) << "the value chart is gone";
+  EXPECT_EQ(PixelAt(canvas.Image(), 37, 80), Colors::kRed) << "the histogram's bar";
   DrawValueChart(canvas, list, stats);
   ExpectPixels(canvas.Image(), cleared);
-  EXPECT_EQ(PixelAt(canvas.Image(), 37, 80), Colors::White) << "the histogram is gone";
+  EXPECT_EQ(PixelAt(canvas.Image(), 37, 80), Colors::kWhite) << "the histogram is gone";
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "chart_fixture.h"
 #include "charts/raster_canvas.h"
 #include "core/statistics.h"
+#include "pixels.h"
 #include "recording_canvas.h"
 
 namespace statistika::charts {

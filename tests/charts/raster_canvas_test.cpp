@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "chart_fixture.h"
+#include "pixels.h"
 
 namespace statistika::charts {
 namespace {

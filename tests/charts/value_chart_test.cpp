@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "chart_fixture.h"
 #include "charts/histogram_chart.h"
 #include "charts/raster_canvas.h"
 #include "core/statistics.h"
+#include "pixels.h"
 #include "recording_canvas.h"
 
 namespace statistika::charts {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "chart_fixture.h"
+#include "pixels.h"
 
 #include <QDir>
 #include <QString>

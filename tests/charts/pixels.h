@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Small helpers for the chart tests: pixels and pictures.
+// Reading what a chart drew: one pixel, the whole picture as characters, a copy to look at.
 #pragma once
 
 #include <QImage>

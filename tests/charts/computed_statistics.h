@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// The figures a chart draws, computed by the core as the window computes them after an edit.
+#pragma once
+
+#include "core/item_list.h"
+#include "core/statistics.h"
+
+namespace statistika::charts {
+
+// Summary and histogram of a non-empty list.
+inline Statistics ComputedStatistics(const ItemList& list) {
+  Statistics stats;
+  ComputeSummary(list, stats);
+  ComputeHistogram(list, stats);
+  return stats;
+}
+
+}  // namespace statistika::charts

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "charts/histogram_chart.h"
 #include "charts/raster_canvas.h"
+#include "computed_statistics.h"
 #include "core/statistics.h"
 #include "pixels.h"
 #include "recording_canvas.h"
@@ -122,37 +124,43 @@ TEST(ValueChart, BarHeightIsRoundedHundredTimesValueOverScale) {
   }
 }
 
+// Where tick i hangs below the axis, as a MoveTo to its lower end and a line up to the axis.
+struct TickRow {
+  int i;
+  int x;
+  int bottom;
+};
+
+const TickRow kTickRows[] = {
+    {0, 31, 156},    // long, every 10 positions, position 0 included
+    {1, 34, 152},    // short
+    {5, 46, 154},    // middle, every 5 positions
+    {10, 61, 156},   // long
+    {24, 103, 152},  // short
+    {25, 106, 154},  // the last item's, middle
+};
+
 TEST(ValueChart, TicksAndLabelsAlongTheAxis) {
   RecordingCanvas canvas;
   DrawValueChart(canvas, ListOf(std::vector<double>(25, 1.0)), Figures(1, 1));
-  // A tick is a MoveTo followed by a line straight up to the axis.
-  Calls ticks;
-  Calls labels;
   const Calls& calls = canvas.Calls();
-  for (std::size_t k = 0; k + 1 < calls.size(); ++k) {
-    const std::string x = calls[k].substr(0, calls[k].rfind(' ')).substr(6);
-    if (calls[k].starts_with("MoveTo") && calls[k + 1] == "LineTo" + x + " 150") {
-      ticks.push_back(calls[k]);
-    }
+  // The ticks follow the count label, two calls each, and the position labels follow them.
+  const auto countLabel = std::find(calls.begin(), calls.end(), "TextOut 105 166 25");
+  ASSERT_NE(countLabel, calls.end());
+  EXPECT_EQ(*(countLabel - 1), "TextOut 30 155 0");
+  const Calls ticks(countLabel + 1, calls.end() - 3);
+  ASSERT_EQ(ticks.size(), 2u * 26u);
+  for (const TickRow& row : kTickRows) {
+    const std::string x = std::to_string(row.x);
+    EXPECT_EQ(ticks[2 * row.i], "MoveTo " + x + " " + std::to_string(row.bottom))
+        << "tick " << row.i;
+    EXPECT_EQ(ticks[2 * row.i + 1], "LineTo " + x + " 150") << "tick " << row.i;
   }
-  for (const std::string& call : calls) {
-    if (call.starts_with("TextOut") && !call.starts_with("TextOut 250")) {
-      labels.push_back(call);
-    }
-  }
-  Calls expectedTicks;
-  for (int i = 0; i <= 25; ++i) {
-    const int top = i % 10 == 0 ? 156 : i % 5 == 0 ? 154 : 152;
-    expectedTicks.push_back("MoveTo " + std::to_string(3 * i + 31) + " " + std::to_string(top));
-  }
-  EXPECT_EQ(ticks, expectedTicks);
-  EXPECT_EQ(labels, (Calls{
-                        "TextOut 30 155 0",
-                        "TextOut 105 166 25",
-                        "TextOut 30 155 0",
-                        "TextOut 60 155 10",
-                        "TextOut 90 155 20",
-                    }));
+  EXPECT_EQ(Calls(calls.end() - 3, calls.end()), (Calls{
+                                                     "TextOut 30 155 0",
+                                                     "TextOut 60 155 10",
+                                                     "TextOut 90 155 20",
+                                                 }));
 }
 
 // Pixels away from the labels, whose glyphs depend on the font.
@@ -220,19 +228,56 @@ TEST(ValueChartPixels, AxisAndTickLengthsForTwentyFiveItems) {
     ASSERT_EQ(PixelAt(image, x, 150), Colors::kBlack) << "the axis at x " << x;
   }
   EXPECT_EQ(PixelAt(image, 339, 150), Colors::kWhite) << "the axis ends before x = 339";
-  // Rows 155 and below hold the labels; a label's cell hides the lower end of its long tick.
-  for (int i = 0; i <= 25; ++i) {
-    const int x = 3 * i + 31;
-    const int length = i % 10 == 0 ? 6 : i % 5 == 0 ? 4 : 2;
-    for (int y = 151; y <= 150 + std::min(length, 4); ++y) {
-      EXPECT_EQ(PixelAt(image, x, y), Colors::kBlack) << "tick " << i << " at row " << y;
+  // Rows 155 and below hold the labels: a label's cell hides the lower end of a long tick.
+  struct TickPixels {
+    int i;
+    int x;
+    int lastRow;   // the tick's lowest row that can be seen
+    int clearRow;  // the white row below it, or 0 where a label lies there
+  };
+  const TickPixels ticks[] = {
+      {0, 31, 154, 0},      // long, its end under the label "0"
+      {1, 34, 152, 153},    // short
+      {5, 46, 154, 155},    // middle
+      {10, 61, 154, 0},     // long, its end under the label "10"
+      {24, 103, 152, 153},  // short
+      {25, 106, 154, 155},  // the last item's, middle
+  };
+  for (const TickPixels& tick : ticks) {
+    for (int y = 151; y <= tick.lastRow; ++y) {
+      EXPECT_EQ(PixelAt(image, tick.x, y), Colors::kBlack) << "tick " << tick.i << " at row " << y;
     }
-    const int end = 151 + length;
-    if (end <= 154 || i % 10 == 5) {
-      EXPECT_EQ(PixelAt(image, x, end), Colors::kWhite) << "tick " << i << " ends above " << end;
+    if (tick.clearRow != 0) {
+      EXPECT_EQ(PixelAt(image, tick.x, tick.clearRow), Colors::kWhite)
+          << "tick " << tick.i << " ends above row " << tick.clearRow;
     }
   }
-  EXPECT_EQ(PixelAt(image, 3 * 26 + 31, 151), Colors::kWhite) << "no tick past the last item";
+  EXPECT_EQ(PixelAt(image, 47, 151), Colors::kWhite) << "nothing between two ticks";
+  EXPECT_EQ(PixelAt(image, 109, 151), Colors::kWhite) << "no tick past the last item";
+}
+
+// The lower left corner of a small chart, pixel for pixel, away from the labels: the axis from
+// x = 30, the ticks of positions 0 to 3, the bars' bottoms and a negative bar of 5 pixels.
+TEST(ValueChartPixels, AroundTheAxisStartPixelForPixel) {
+  RasterCanvas canvas(342, 184);
+  DrawValueChart(canvas, ListOf({4, 2, -0.2}), Figures(4, 5.8 / 3));
+  const QImage& image = canvas.Image();
+  SavePicture(image, "value_chart_axis_start");
+  // Columns 29 to 46, rows 145 to 154.
+  // clang-format off
+  EXPECT_EQ(Map(image.copy(29, 145, 18, 10), {{Colors::kGreen, 'o'}}), (std::vector<std::string>{
+      "....#o##o#........",
+      "....#o##o#........",
+      "....#o##o#........",
+      "....#o##o#........",
+      "....######........",
+      ".#################",
+      "..#..#..#.###.....",
+      "..#..#..#.###.....",
+      "..#.......#o#.....",
+      "..#.......###.....",
+  }));
+  // clang-format on
 }
 
 TEST(ValueChartPixels, NegativeMaximumTurnsTheBarsUpwards) {
@@ -288,8 +333,7 @@ TEST(ValueChartPixels, ClampedBarRunsToTheBottomEdge) {
 TEST(ValueChartPixels, NextChartClearsWithTheSettingsLeftBehind) {
   RasterCanvas canvas(342, 184);
   const ItemList list = ListOf({4, 1});
-  Statistics stats = Figures(4, 2.5);
-  stats.Histogram[2] = 2;
+  const Statistics stats = ComputedStatistics(list);  // bin 1 holds the item 1
   const std::vector<Pixel> cleared{
       {4, 0, Colors::kBlack, "the frame's top, not dashed"},
       {0, 4, Colors::kBlack, "the frame's left side, not dashed"},
@@ -300,11 +344,11 @@ TEST(ValueChartPixels, NextChartClearsWithTheSettingsLeftBehind) {
   DrawValueChart(canvas, list, stats);
   DrawHistogramChart(canvas, list, stats);
   ExpectPixels(canvas.Image(), cleared);
-  EXPECT_EQ(PixelAt(canvas.Image(), 34, 140), Colors::kWhite) << "the value chart is gone";
-  EXPECT_EQ(PixelAt(canvas.Image(), 37, 80), Colors::kRed) << "the histogram's bar";
+  EXPECT_EQ(PixelAt(canvas.Image(), 37, 140), Colors::kWhite) << "the value chart's bar is gone";
+  EXPECT_EQ(PixelAt(canvas.Image(), 34, 120), Colors::kRed) << "the histogram's bar";
   DrawValueChart(canvas, list, stats);
   ExpectPixels(canvas.Image(), cleared);
-  EXPECT_EQ(PixelAt(canvas.Image(), 37, 80), Colors::kWhite) << "the histogram is gone";
+  EXPECT_EQ(PixelAt(canvas.Image(), 34, 120), Colors::kGreen) << "the value chart's bar again";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "core/statistics.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/extended.h"
 #include "core/number_text.h"
@@ -27,11 +29,11 @@ double Store(Extended x, const char* figure) {
 
 }  // namespace
 
-void ComputeSummary(const ItemList& list, Statistics& stats) {
+void ComputeSummary(const ItemList& list, Statistics& stats, LnCache& logs) {
   const std::span<const double> items = list.Items();
   if (items.empty()) return;
   const auto count = static_cast<Extended>(items.size());
-  const std::span<const Extended> logs = stats.Logs.Update(items);
+  const std::span<const Extended> logOf = logs.Update(items);
 
   double sum = 0;
   double lnSum = 0;
@@ -42,7 +44,7 @@ void ComputeSummary(const ItemList& list, Statistics& stats) {
     const double v = items[i];
     sum = Store(Extended{sum} + v, "Součet položek");
     if (v > 0) {
-      lnSum = static_cast<double>(Extended{lnSum} + logs[i]);
+      lnSum = static_cast<double>(Extended{lnSum} + logOf[i]);
     } else {
       hasNonPositive = true;
     }
@@ -76,7 +78,11 @@ void ComputeSummary(const ItemList& list, Statistics& stats) {
 void ComputeHistogram(const ItemList& list, Statistics& stats) {
   const std::vector<double>& sorted = stats.Sorted;
   const int count = list.Count();
-  if (count < 1 || sorted.size() != static_cast<std::size_t>(count)) return;
+  if (count < 1 || sorted.size() != static_cast<std::size_t>(count)) {
+    // A caller's fault, not the user's: the bins would count items the summary never saw.
+    std::fputs("ComputeHistogram: no summary of this list was computed just before\n", stderr);
+    std::abort();
+  }
   const double width = stats.BinWidth;
   const double minimum = stats.Minimum;
   const int bins = stats.BinCount;

@@ -16,7 +16,8 @@ constexpr double kMax = std::numeric_limits<double>::max();
 
 Statistics SummaryOf(const std::vector<double>& values) {
   Statistics stats;
-  ComputeSummary(ListOf(values), stats);
+  LnCache logs;
+  ComputeSummary(ListOf(values), stats, logs);
   return stats;
 }
 
@@ -71,8 +72,9 @@ TEST(ComputeSummary, ExtendedPrecisionRoundedWhereStored) {
 
 TEST(ComputeSummary, GeometricMeanKeepsItsValueWhileAnItemIsNotPositive) {
   Statistics stats;
-  ComputeSummary(ListOf({2, 8}), stats);
-  ComputeSummary(ListOf({2, 8, 0}), stats);
+  LnCache logs;
+  ComputeSummary(ListOf({2, 8}), stats, logs);
+  ComputeSummary(ListOf({2, 8, 0}), stats, logs);
   EXPECT_TRUE(stats.HasNonPositive);
   EXPECT_EQ(stats.GeometricMean, 4);
   EXPECT_EQ(GeometricMeanText(stats), "nemá smysl");
@@ -89,10 +91,11 @@ TEST(ComputeSummary, OverflowingFigureThrowsAndKeepsTheLastFigures) {
   };
   for (const Case& c : cases) {
     Statistics stats;
-    ComputeSummary(ListOf({1, 2}), stats);
+    LnCache logs;
+    ComputeSummary(ListOf({1, 2}), stats, logs);
     const ItemList list = ListOf(c.items);
     try {
-      ComputeSummary(list, stats);
+      ComputeSummary(list, stats, logs);
       ADD_FAILURE() << "no error for " << ::testing::PrintToString(c.items);
     } catch (const FigureOverflow& error) {
       EXPECT_STREQ(error.what(), c.message);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/compensated_sum.h"
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "core/sort_doubles.h"
@@ -36,7 +37,9 @@ void ComputeSummary(const ItemList& list, Statistics& stats, LnCache& logs) {
   const std::span<const Extended> logOf = logs.Update(items);
 
   double sum = 0;
-  double lnSum = 0;
+  // The window shows the geometric mean to 15 digits; a sum of logarithms near 700 rounded to
+  // double, or 10,000 of them rounded in extended, has fewer correct digits than that.
+  CompensatedSum lnSum;
   bool hasNonPositive = false;
   double maximum = items[0];
   double minimum = items[0];
@@ -44,7 +47,7 @@ void ComputeSummary(const ItemList& list, Statistics& stats, LnCache& logs) {
     const double v = items[i];
     sum = Store(Extended{sum} + v, "Součet položek");
     if (v > 0) {
-      lnSum = static_cast<double>(Extended{lnSum} + logOf[i]);
+      lnSum.Add(logOf[i]);
     } else {
       hasNonPositive = true;
     }
@@ -54,13 +57,13 @@ void ComputeSummary(const ItemList& list, Statistics& stats, LnCache& logs) {
   const double range = Store(Extended{maximum} - minimum, "Rozpětí položek (maximum − minimum)");
   const double geometricMean = hasNonPositive
                                    ? stats.GeometricMean
-                                   : Store(std::exp(Extended{lnSum} / count), "Geometrický průměr");
+                                   : Store(std::exp(lnSum.DividedBy(count)), "Geometrický průměr");
 
   stats.Sum = sum;
   stats.Mean = static_cast<double>(Extended{sum} / count);
   stats.Minimum = minimum;
   stats.Maximum = maximum;
-  stats.LnSum = lnSum;
+  stats.LnSum = static_cast<double>(lnSum.Value());
   stats.HasNonPositive = hasNonPositive;
   stats.GeometricMean = geometricMean;
   stats.BinCount = kBinCount;

@@ -24,7 +24,7 @@ struct Statistics {
   double Mean = 0;
   double Minimum = 0;
   double Maximum = 0;
-  double LnSum = 0;  // sum of the natural logarithms of the positive items
+  double LnSum = 0;  // sum of the natural logarithms of the positive items, rounded once
   bool HasNonPositive = false;
   double GeometricMean = 0;    // kept from before when an item is not positive
   std::vector<double> Sorted;  // the items in ascending order

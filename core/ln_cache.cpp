@@ -2,6 +2,7 @@
 #include "core/ln_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -10,16 +11,7 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
-Extended LnExtended(Extended x) {
-  // FYL2X computes st(1) × log2 st(0); with st(1) = ln 2 that is ln x, in extended precision.
-  Extended result;
-  asm("fldln2\n\t"
-      "fxch %%st(1)\n\t"
-      "fyl2x"
-      : "=t"(result)
-      : "0"(x));
-  return result;
-}
+Extended LnExtended(Extended x) { return std::log(x); }
 
 std::span<const Extended> LnCache::Update(std::span<const double> items) {
   const std::size_t n = items.size();

@@ -18,5 +18,5 @@ class LnCache {
   std::vector<Extended> logs_;
 };
 
-// ln x in extended precision, as the x87 unit computes it (ln 2 × log2 x).
+// ln x in extended precision: the C library's logl, within an extended ulp of the true value.
 Extended LnExtended(Extended x);

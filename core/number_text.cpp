@@ -60,37 +60,52 @@ std::u32string Characters(std::string_view text) {
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-// The value of a text the grammar accepted: the written decimal number, nearest double.
-// Too large gives an infinity, too small a zero, both with the text's sign.
-double DecimalValue(bool negative, const std::string& digits, long long fractionDigits,
-                    long long exponent) {
-  const std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return negative ? -0.0 : 0.0;
-  const std::size_t last = digits.find_last_not_of('0');
-  const std::string_view significant(digits.data() + first, last - first + 1);
-  const long long scale =
-      exponent - fractionDigits + static_cast<long long>(digits.size() - 1 - last);
-  // The value lies in [10^(magnitude-1), 10^magnitude).
-  const long long magnitude = static_cast<long long>(significant.size()) + scale;
+// A number as written: ± 0.significant × 10^magnitude, significant without leading or trailing
+// zeros (empty for zero), so that 123.45 is 12345 with magnitude 3.
+struct DecimalNumber {
+  bool negative = false;
+  std::string significant;
+  long long magnitude = 0;
+};
+
+// The nearest double. Too large gives an infinity, too small a zero, both with the sign.
+double ValueOf(const DecimalNumber& number) {
   const double huge = std::numeric_limits<double>::infinity();
   double value = 0;
-  if (magnitude > 310) {
+  if (number.significant.empty()) {
+    value = 0;
+  } else if (number.magnitude > 310) {
     value = huge;
-  } else if (magnitude >= -330) {
-    std::string text(significant);
+  } else if (number.magnitude >= -330) {
+    std::string text = number.significant;
     text += 'e';
-    text += IntToStr(scale);
+    text += IntToStr(number.magnitude - static_cast<long long>(number.significant.size()));
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) value = magnitude > 0 ? huge : 0.0;
+    if (error == std::errc::result_out_of_range) value = number.magnitude > 0 ? huge : 0.0;
   }
-  return negative ? -value : value;
+  return number.negative ? -value : value;
 }
 
-ParsedNumber Parse(std::u32string_view s) {
+// Whether |number| is at most 1.79769313486232E308, the display text of the largest double: its
+// digits are compared, not a rounded value.
+bool WithinDisplayOfLargestDouble(const DecimalNumber& number) {
+  constexpr std::string_view kDisplayedDigits = "179769313486232";
+  constexpr long long kDisplayedMagnitude = 309;
+  if (number.magnitude != kDisplayedMagnitude) return number.magnitude < kDisplayedMagnitude;
+  // Equal magnitudes: without trailing zeros, a longer text with the same leading digits is larger.
+  return std::string_view(number.significant) <= kDisplayedDigits;
+}
+
+struct ParsedText {
+  DecimalNumber number;
+  int errorPosition = 0;  // as in ParsedNumber
+};
+
+ParsedText Parse(std::u32string_view s) {
   const std::size_t n = s.size();
   std::size_t i = 0;
   const auto failAt = [](std::size_t index) {
-    return ParsedNumber{0, static_cast<int>(std::min<std::size_t>(index + 1, INT32_MAX))};
+    return ParsedText{{}, static_cast<int>(std::min<std::size_t>(index + 1, INT32_MAX))};
   };
 
   while (i < n && s[i] == U' ') ++i;
@@ -127,7 +142,18 @@ ParsedNumber Parse(std::u32string_view s) {
     if (negativeExponent) exponent = -exponent;
   }
   if (i < n) return failAt(i);
-  return {DecimalValue(negative, digits, fractionDigits, exponent), 0};
+
+  ParsedText parsed;
+  parsed.number.negative = negative;
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first != std::string::npos) {
+    const std::size_t last = digits.find_last_not_of('0');
+    parsed.number.significant = digits.substr(first, last - first + 1);
+    // digits × 10^(exponent − fractionDigits), the integer digits being those before the fraction.
+    parsed.number.magnitude =
+        static_cast<long long>(digits.size() - first) - fractionDigits + exponent;
+  }
+  return parsed;
 }
 
 // |x| rounded to 15 significant digits, trailing zeros removed, and n with |x| ≈ 0.d1…dk × 10^n.
@@ -172,11 +198,15 @@ DecimalDigits RoundTo15Digits(double magnitude) {
 
 }  // namespace
 
-ParsedNumber ParseNumber(std::string_view text) { return Parse(Characters(text)); }
+ParsedNumber ParseNumber(std::string_view text) {
+  const ParsedText parsed = Parse(Characters(text));
+  if (parsed.errorPosition != 0) return {0, parsed.errorPosition};
+  return {ValueOf(parsed.number), 0};
+}
 
 std::optional<double> ParseValueText(std::string_view text) {
   std::u32string chars = Characters(text);
-  ParsedNumber parsed = Parse(chars);
+  ParsedText parsed = Parse(chars);
   if (parsed.errorPosition != 0) {
     const auto p = static_cast<std::size_t>(parsed.errorPosition);
     if (p > chars.size()) return std::nullopt;
@@ -184,8 +214,13 @@ std::optional<double> ParseValueText(std::string_view text) {
     parsed = Parse(chars);
     if (parsed.errorPosition != 0) return std::nullopt;
   }
-  if (!std::isfinite(parsed.value)) return std::nullopt;
-  return parsed.value;
+  const double value = ValueOf(parsed.number);
+  if (std::isfinite(value)) return value;
+  // The few doubles next to the largest are displayed rounded up, above it; their text must
+  // store back.
+  if (!WithinDisplayOfLargestDouble(parsed.number)) return std::nullopt;
+  const double largest = std::numeric_limits<double>::max();
+  return parsed.number.negative ? -largest : largest;
 }
 
 std::string FormatNumber(double x) {

@@ -2,7 +2,10 @@
 #include "core/statistics.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
+#include "core/compensated_sum.h"
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "core/sort_doubles.h"
@@ -27,14 +30,16 @@ double Store(Extended x, const char* figure) {
 
 }  // namespace
 
-void ComputeSummary(const ItemList& list, Statistics& stats) {
+void ComputeSummary(const ItemList& list, Statistics& stats, LnCache& logs) {
   const std::span<const double> items = list.Items();
   if (items.empty()) return;
   const auto count = static_cast<Extended>(items.size());
-  const std::span<const Extended> logs = stats.Logs.Update(items);
+  const std::span<const Extended> logOf = logs.Update(items);
 
   double sum = 0;
-  double lnSum = 0;
+  // The window shows the geometric mean to 15 digits; a sum of logarithms near 700 rounded to
+  // double, or 10,000 of them rounded in extended, has fewer correct digits than that.
+  CompensatedSum lnSum;
   bool hasNonPositive = false;
   double maximum = items[0];
   double minimum = items[0];
@@ -42,7 +47,7 @@ void ComputeSummary(const ItemList& list, Statistics& stats) {
     const double v = items[i];
     sum = Store(Extended{sum} + v, "Součet položek");
     if (v > 0) {
-      lnSum = static_cast<double>(Extended{lnSum} + logs[i]);
+      lnSum.Add(logOf[i]);
     } else {
       hasNonPositive = true;
     }
@@ -52,13 +57,13 @@ void ComputeSummary(const ItemList& list, Statistics& stats) {
   const double range = Store(Extended{maximum} - minimum, "Rozpětí položek (maximum − minimum)");
   const double geometricMean = hasNonPositive
                                    ? stats.GeometricMean
-                                   : Store(std::exp(Extended{lnSum} / count), "Geometrický průměr");
+                                   : Store(std::exp(lnSum.DividedBy(count)), "Geometrický průměr");
 
   stats.Sum = sum;
   stats.Mean = static_cast<double>(Extended{sum} / count);
   stats.Minimum = minimum;
   stats.Maximum = maximum;
-  stats.LnSum = lnSum;
+  stats.LnSum = static_cast<double>(lnSum.Value());
   stats.HasNonPositive = hasNonPositive;
   stats.GeometricMean = geometricMean;
   stats.BinCount = kBinCount;
@@ -76,7 +81,11 @@ void ComputeSummary(const ItemList& list, Statistics& stats) {
 void ComputeHistogram(const ItemList& list, Statistics& stats) {
   const std::vector<double>& sorted = stats.Sorted;
   const int count = list.Count();
-  if (count < 1 || sorted.size() != static_cast<std::size_t>(count)) return;
+  if (count < 1 || sorted.size() != static_cast<std::size_t>(count)) {
+    // A caller's fault, not the user's: the bins would count items the summary never saw.
+    std::fputs("ComputeHistogram: no summary of this list was computed just before\n", stderr);
+    std::abort();
+  }
   const double width = stats.BinWidth;
   const double minimum = stats.Minimum;
   const int bins = stats.BinCount;

@@ -24,7 +24,7 @@ struct Statistics {
   double Mean = 0;
   double Minimum = 0;
   double Maximum = 0;
-  double LnSum = 0;  // sum of the natural logarithms of the positive items
+  double LnSum = 0;  // sum of the natural logarithms of the positive items, rounded once
   bool HasNonPositive = false;
   double GeometricMean = 0;    // kept from before when an item is not positive
   std::vector<double> Sorted;  // the items in ascending order
@@ -36,17 +36,16 @@ struct Statistics {
   std::array<int, HistogramBins + 1> Histogram{};  // 1-based: Histogram[b] for bin b
   int ModeBin = 0;
   double Modus = 0;
-
-  // Logarithms of the items of the last recalculation, so that an edit only pays for the items
-  // it changed.
-  LnCache Logs;
 };
 
-// Sum, means, extremes, sorted copy and median. Only for a non-empty list.
+// Sum, means, extremes, sorted copy and median. Only for a non-empty list. logs keeps the items'
+// logarithms from one recalculation to the next, so that an edit only pays for the items it
+// changed; the figures are the same with a fresh cache.
 // Throws FigureOverflow, leaving stats as they were, when a figure does not fit a double.
-void ComputeSummary(const ItemList& list, Statistics& stats);
+void ComputeSummary(const ItemList& list, Statistics& stats, LnCache& logs);
 
-// The 100-bin histogram of the sorted items and the modus. Only right after ComputeSummary.
+// The 100-bin histogram of the sorted items and the modus. Only right after ComputeSummary of
+// the same list: anything else is a programming error and ends the program.
 // Throws FigureOverflow, leaving stats as they were, when the modus does not fit a double.
 void ComputeHistogram(const ItemList& list, Statistics& stats);
 

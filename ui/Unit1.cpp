@@ -18,6 +18,7 @@
 namespace Unit1 {
 ItemList List;
 Statistics Stats;
+LnCache Logs;
 CreditMarquee Credit;
 }  // namespace Unit1
 
@@ -42,6 +43,7 @@ QString QName(std::string_view name) { return QString::fromUtf8(name.data(), std
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Unit1::Stats = Statistics{};
+  Unit1::Logs = LnCache{};
   Unit1::Credit = CreditMarquee{};
   ReadRegionalDecimalSeparator();
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/item_list.h"
+#include "core/ln_cache.h"
 #include "core/statistics.h"
 #include "ui/credit_line.h"
 
@@ -20,6 +21,7 @@ class TTimer;
 namespace Unit1 {
 extern ItemList List;         // the items the user builds
 extern Statistics Stats;      // the figures of the last recalculation
+extern LnCache Logs;          // the items' logarithms, so that a recalculation only redoes edits
 extern CreditMarquee Credit;  // the credit line and its position
 }  // namespace Unit1
 

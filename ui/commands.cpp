@@ -87,7 +87,7 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Recalculate() {
-  ComputeSummary(Unit1::List, Unit1::Stats);
+  ComputeSummary(Unit1::List, Unit1::Stats, Unit1::Logs);
   ComputeHistogram(Unit1::List, Unit1::Stats);
 
   const Statistics& stats = Unit1::Stats;

@@ -23,7 +23,8 @@ struct FullList {
       list.Append();
       list.StoreCurrent((i * 37 % 101) - 20.5);
     }
-    ComputeSummary(list, stats);
+    LnCache logs;
+    ComputeSummary(list, stats, logs);
     ComputeHistogram(list, stats);
   }
 };

@@ -28,11 +28,12 @@ ItemList RandomList(int count, unsigned seed = 42) {
 void BM_RecalculateAfterStore(benchmark::State& state) {
   ItemList list = RandomList(ItemList::Capacity);
   Statistics stats;
-  ComputeSummary(list, stats);
+  LnCache logs;
+  ComputeSummary(list, stats, logs);
   double next = 1;
   for (auto _ : state) {
     list.StoreCurrent(next += 0.5);
-    ComputeSummary(list, stats);
+    ComputeSummary(list, stats, logs);
     ComputeHistogram(list, stats);
     benchmark::DoNotOptimize(stats.Modus);
   }
@@ -43,15 +44,16 @@ BENCHMARK(BM_RecalculateAfterStore)->Unit(benchmark::kMicrosecond);
 void BM_RecalculateAfterRemoveAndAppend(benchmark::State& state) {
   ItemList list = RandomList(ItemList::Capacity);
   Statistics stats;
-  ComputeSummary(list, stats);
+  LnCache logs;
+  ComputeSummary(list, stats, logs);
   for (auto _ : state) {
     while (list.Current() > ItemList::Capacity / 2) list.StepDown();
     list.RemoveCurrent();
-    ComputeSummary(list, stats);
+    ComputeSummary(list, stats, logs);
     ComputeHistogram(list, stats);
     list.Append();
     list.StoreCurrent(500);
-    ComputeSummary(list, stats);
+    ComputeSummary(list, stats, logs);
     ComputeHistogram(list, stats);
     benchmark::DoNotOptimize(stats.Modus);
   }
@@ -63,10 +65,11 @@ BENCHMARK(BM_RecalculateAfterRemoveAndAppend)->Unit(benchmark::kMicrosecond);
 void BM_RecalculateCold(benchmark::State& state) {
   const ItemList lists[] = {RandomList(ItemList::Capacity, 1), RandomList(ItemList::Capacity, 2)};
   Statistics stats;
+  LnCache logs;
   int which = 0;
   for (auto _ : state) {
     const ItemList& list = lists[which ^= 1];
-    ComputeSummary(list, stats);
+    ComputeSummary(list, stats, logs);
     ComputeHistogram(list, stats);
     benchmark::DoNotOptimize(stats.Modus);
   }

@@ -16,7 +16,8 @@ namespace {
 Statistics Recalculated(const std::vector<double>& values) {
   const ItemList list = ListOf(values);
   Statistics stats;
-  ComputeSummary(list, stats);
+  LnCache logs;
+  ComputeSummary(list, stats, logs);
   ComputeHistogram(list, stats);
   return stats;
 }
@@ -78,6 +79,17 @@ TEST(ComputeHistogram, LongListsCountEveryItem) {
     EXPECT_EQ(Counted(s), 10000) << spread;
     EXPECT_GT(s.Histogram[100] + s.Histogram[101], 0) << spread;  // the maximum is counted
   }
+}
+
+TEST(ComputeHistogramDeathTest, WithoutASummaryOfTheSameListEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const ItemList list = ListOf({1, 2, 3});
+  Statistics never;
+  EXPECT_DEATH(ComputeHistogram(list, never), "no summary of this list");
+  Statistics ofAnother;
+  LnCache logs;
+  ComputeSummary(ListOf({1, 2}), ofAnother, logs);
+  EXPECT_DEATH(ComputeHistogram(list, ofAnother), "no summary of this list");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "separator.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ TEST(ParseNumber, ValuesBeyondTheDoubleRange) {
   EXPECT_EQ(ParseNumber("-1e5000").value, -inf);
   EXPECT_EQ(ParseNumber("1e99999999999999999999999").value, inf);
   EXPECT_EQ(ParseNumber("1.8e308").value, inf);
+  EXPECT_EQ(ParseNumber("1.79769313486232e308").value, inf);  // rounds to nearest: infinity
   EXPECT_EQ(ParseNumber("1e-400").value, 0.0);
   EXPECT_EQ(ParseNumber("1e-99999999999999999999999").value, 0.0);
   EXPECT_TRUE(std::signbit(ParseNumber("-1e-400").value));
@@ -117,6 +119,50 @@ TEST(ParseValueText, RepairsOneCharacterOnce) {
   for (const Case& c : cases) {
     EXPECT_EQ(ParseValueText(c.text), c.value) << '"' << c.text << '"';
   }
+}
+
+TEST(ParseValueText, TheLargestDoubleStoresBackFromItsDisplay) {
+  // The display text of the doubles at the top of the range lies above the largest double; up to
+  // that text exactly, a value reads as the largest double, and beyond it is refused.
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const std::string displayedDigits = "179769313486232";
+  struct Case {
+    std::string text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"1,79769313486232E308", kMax},
+      {"-1.79769313486232e308", -kMax},
+      {"1.79769313486232e308", kMax},
+      {"0.000179769313486232e312", kMax},
+      {displayedDigits + std::string(294, '0'), kMax},
+      {"-" + displayedDigits + std::string(294, '0') + ".000", -kMax},
+      {"1.7976931348623158e308", kMax},  // rounds to infinity, yet below the display
+      {"17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955"
+       "86327668781715404589535143824642343213268894641827684675467035375169860499105765512820762"
+       "45490090389328944075868508455133942304583236903222948165808559332123348274797826204144723"
+       "168738177180919299881250404026184124858368",
+       kMax},  // the largest double's own exact text
+      {"1.797693134862320000001e308", std::nullopt},
+      {"-1.797693134862320000001e308", std::nullopt},
+      {displayedDigits + std::string(293, '0') + "1", std::nullopt},
+      {"1.79769313486233e308", std::nullopt},
+      {"1.8e308", std::nullopt},
+      {"1.79769313486232e309", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseValueText(c.text), c.value) << '"' << c.text << '"';
+  }
+  // Every double at the top of the range displays as that text, and the text stores back.
+  ScopedSeparator comma(U',');
+  for (double v : {kMax, -kMax, std::nextafter(kMax, 0.0)}) {
+    const std::string text = FormatNumber(v);
+    EXPECT_EQ(text, v > 0 ? "1,79769313486232E308" : "-1,79769313486232E308");
+    const std::optional<double> stored = ParseValueText(text);
+    ASSERT_TRUE(stored.has_value()) << text;
+    EXPECT_EQ(FormatNumber(*stored), text);
+  }
+  EXPECT_EQ(ParseValueText(FormatNumber(kMax)), kMax);
 }
 
 TEST(ParseValueText, SurvivesArbitraryBytes) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#include <quadmath.h>
 
 #include <algorithm>
 #include <bit>
@@ -51,16 +52,46 @@ TEST(SortAscending, SameOrderAsAStableSortWithZerosEqual) {
   }
 }
 
-TEST(LnExtended, IsTheX87Logarithm) {
-  // Away from 1 the C library's logl uses the same instruction; near 1 it takes another road
-  // that is more exact, and the two agree to within an extended ulp or so.
-  for (long double x : {2.0L, 8.0L, 0.5L, 1e-300L, 1e300L, 1.3L, 0.7L, 4.9e-324L}) {
-    EXPECT_EQ(LnExtended(x), std::log(x)) << static_cast<double>(x);
-  }
-  for (long double x : {1.0L, 1.1L, 0.9L, 1.000001L}) {
-    EXPECT_NEAR(static_cast<double>(LnExtended(x)), static_cast<double>(std::log(x)), 1e-18);
+// The error of LnExtended(x) in extended ulps of the result, against a quadruple precision
+// logarithm.
+double UlpsFromQuadLogarithm(double x) {
+  const long double ln = LnExtended(x);
+  const __float128 reference = logq(x);
+  int exponent = 0;
+  frexpl(ln, &exponent);
+  const __float128 ulp = ldexpq(1, exponent - std::numeric_limits<long double>::digits);
+  return static_cast<double>(fabsq((static_cast<__float128>(ln) - reference) / ulp));
+}
+
+TEST(LnExtended, WithinAnExtendedUlpOfTheTrueLogarithm) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const double values[] = {std::numeric_limits<double>::denorm_min(),
+                           1e-300,
+                           0.1,
+                           0.5,
+                           0.9,
+                           1 - std::ldexp(1.0, -53),
+                           1 + std::ldexp(1.0, -52),
+                           1.000001,
+                           1.1,
+                           2,
+                           7,
+                           94.34223887955258,
+                           1e100,
+                           kMax};
+  for (double x : values) EXPECT_LE(UlpsFromQuadLogarithm(x), 1.0) << x;
+  // Any positive double, and doubles near 1, where the logarithm is smallest.
+  std::mt19937_64 random(5);
+  std::uniform_int_distribution<std::uint64_t> bits(1, std::bit_cast<std::uint64_t>(kMax));
+  std::uniform_real_distribution<double> nearOne(0.999, 1.001);
+  for (int i = 0; i < 20000; ++i) {
+    const double x = i % 2 ? std::bit_cast<double>(bits(random)) : nearOne(random);
+    ASSERT_LE(UlpsFromQuadLogarithm(x), 1.0) << x;
   }
   EXPECT_EQ(LnExtended(1.0L), 0.0L);
+  // Known values: ln 2 and ln 10 rounded to extended.
+  EXPECT_EQ(LnExtended(2.0L), 0.693147180559945309417232121458176568L);
+  EXPECT_EQ(LnExtended(10.0L), 2.30258509299404568401799145468436421L);
 }
 
 TEST(LnCache, AfterAnyEditsMatchesAFreshComputation) {

@@ -2,9 +2,12 @@
 #include "core/statistics.h"
 
 #include <gtest/gtest.h>
+#include <quadmath.h>
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "list_of.h"
@@ -16,7 +19,8 @@ constexpr double kMax = std::numeric_limits<double>::max();
 
 Statistics SummaryOf(const std::vector<double>& values) {
   Statistics stats;
-  ComputeSummary(ListOf(values), stats);
+  LnCache logs;
+  ComputeSummary(ListOf(values), stats, logs);
   return stats;
 }
 
@@ -71,8 +75,9 @@ TEST(ComputeSummary, ExtendedPrecisionRoundedWhereStored) {
 
 TEST(ComputeSummary, GeometricMeanKeepsItsValueWhileAnItemIsNotPositive) {
   Statistics stats;
-  ComputeSummary(ListOf({2, 8}), stats);
-  ComputeSummary(ListOf({2, 8, 0}), stats);
+  LnCache logs;
+  ComputeSummary(ListOf({2, 8}), stats, logs);
+  ComputeSummary(ListOf({2, 8, 0}), stats, logs);
   EXPECT_TRUE(stats.HasNonPositive);
   EXPECT_EQ(stats.GeometricMean, 4);
   EXPECT_EQ(GeometricMeanText(stats), "nemá smysl");
@@ -89,10 +94,11 @@ TEST(ComputeSummary, OverflowingFigureThrowsAndKeepsTheLastFigures) {
   };
   for (const Case& c : cases) {
     Statistics stats;
-    ComputeSummary(ListOf({1, 2}), stats);
+    LnCache logs;
+    ComputeSummary(ListOf({1, 2}), stats, logs);
     const ItemList list = ListOf(c.items);
     try {
-      ComputeSummary(list, stats);
+      ComputeSummary(list, stats, logs);
       ADD_FAILURE() << "no error for " << ::testing::PrintToString(c.items);
     } catch (const FigureOverflow& error) {
       EXPECT_STREQ(error.what(), c.message);
@@ -104,6 +110,49 @@ TEST(ComputeSummary, OverflowingFigureThrowsAndKeepsTheLastFigures) {
   }
   // Right at the edge the sum still rounds to the largest double.
   EXPECT_EQ(SummaryOf({kMax, std::ldexp(1.0, 969)}).Sum, kMax);
+}
+
+TEST(ComputeSummary, GeometricMeanOfEqualItemsIsTheirValueToTheLastDigitShown) {
+  ScopedSeparator comma(U',');
+  for (double v : {5e-324, 1e-300, 0.1, 7.0, 94.34223887955258, 1e100, 1.79e308, kMax}) {
+    for (int count : {1, 2, 10000}) {
+      const std::vector<double> items(static_cast<std::size_t>(count), v);
+      const std::string name = FormatNumber(v) + " × " + std::to_string(count);
+      if (v > kMax / count) {
+        // The sum does not fit a double, so there are no figures at all.
+        EXPECT_THROW(SummaryOf(items), FigureOverflow) << name;
+        continue;
+      }
+      EXPECT_EQ(GeometricMeanText(SummaryOf(items)), FormatNumber(v)) << name;
+    }
+  }
+}
+
+// The sum of the logarithms computed another way: each logarithm and the sum in quadruple
+// precision.
+__float128 QuadLnSum(const std::vector<double>& items) {
+  __float128 lnSum = 0;
+  for (double v : items) lnSum += logq(v);
+  return lnSum;
+}
+
+TEST(ComputeSummary, GeometricMeanAgreesWithAQuadruplePrecisionReference) {
+  std::mt19937_64 random(2024);
+  // Items spread over the double range, and items close together far from 1.
+  std::uniform_real_distribution<double> exponent(-300, 300);
+  std::uniform_real_distribution<double> near(1e200, 1.000001e200);
+  for (bool spread : {true, false}) {
+    std::vector<double> items(10000);
+    for (double& v : items) v = spread ? std::pow(10.0, exponent(random)) : near(random);
+    const __float128 lnSum = QuadLnSum(items);
+    const auto reference = static_cast<double>(expq(lnSum / static_cast<__float128>(items.size())));
+    const Statistics s = SummaryOf(items);
+    EXPECT_EQ(FormatNumber(s.GeometricMean), FormatNumber(reference)) << spread;
+    EXPECT_LE(std::fabs(s.GeometricMean - reference),
+              std::fabs(std::nextafter(reference, 0.0) - reference))
+        << spread;
+    EXPECT_EQ(s.LnSum, static_cast<double>(lnSum)) << spread;  // rounded once
+  }
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void TForm1::CreateComponents() {
   Edit1 = Make<QLineEdit>(this, "Edit1");
   Button1 = Make<QPushButton>(this, "Button1");
   Button2 = Make<QPushButton>(this, "Button2");
-  Edit2 = Make<QLineEdit>(this, "Edit2");
+  Edit2 = Make<TValueEdit>(this, "Edit2");
   Button3 = Make<QPushButton>(this, "Button3");
   BitBtn1 = Make<QPushButton>(this, "BitBtn1");
   BitBtn2 = Make<QPushButton>(this, "BitBtn2");
@@ -135,6 +135,7 @@ void TForm1::WireEvents() {
   connect(Timer1, &QTimer::timeout, this, Guarded(this, &TForm1::Timer1Timer));
   connect(Timer2, &QTimer::timeout, this, Guarded(this, &TForm1::Timer2Timer));
   connect(Timer3, &QTimer::timeout, this, Guarded(this, &TForm1::Timer3Timer));
+  WireListInput();
 }
 
 void TForm1::SetHint(std::string_view control) {

@@ -8,6 +8,7 @@
 #include "core/ln_cache.h"
 #include "core/statistics.h"
 #include "ui/credit_line.h"
+#include "ui/value_edit.h"
 
 class QLabel;
 class QLineEdit;
@@ -55,7 +56,7 @@ class TForm1 : public QWidget {
   QLineEdit* Edit1;       // position
   QPushButton* Button1;   // "Přidat položku"
   QPushButton* Button2;   // "Uložit položku"
-  QLineEdit* Edit2;       // value
+  TValueEdit* Edit2;      // value
   QPushButton* Button3;   // "Odebrat položku"
   QPushButton* BitBtn1;   // "Nahoru"
   QPushButton* BitBtn2;   // "Dolu"
@@ -84,6 +85,11 @@ class TForm1 : public QWidget {
   void BitBtn2Click();
   void Button5Click();
 
+  // Lists pasted into Edit2 or dropped onto the window (list_paste.cpp): every number becomes
+  // an item, or none does.
+  void PasteList(const QString& text);
+  void DropListFile(const QString& path);
+
   // The item report (item_report.cpp).
   void Button4Click();
 
@@ -102,6 +108,8 @@ class TForm1 : public QWidget {
   void CreateComponents();
   void WireEvents();
   void SetHint(std::string_view control);
+  void WireListInput();
+  void AddListText(std::string_view utf8);
 
   void ShowCurrentItem();
   void Recalculate();

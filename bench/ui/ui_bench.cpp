@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The window's speed: the store command on a full list, and the making of the window.
+// The window's speed: the store command on a full list, a pasted list of 10,000 numbers, and
+// the making of the window.
 //
 //   ui_bench                 Google Benchmark runs (offscreen unless QT_QPA_PLATFORM says else)
 //   ui_bench --start-once    starts as the program does, exits once the window is shown and
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/number_text.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 
@@ -51,6 +53,30 @@ void BM_StoreOnFullList(benchmark::State& state) {
   state.SetLabel(state.range(0) == 1 ? "histogram" : "value chart");
 }
 BENCHMARK(BM_StoreOnFullList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A column of 10,000 numbers pasted into an empty list: splitting and parsing, the appends, one
+// recalculation, the text fields and the chart.
+void BM_PasteColumnIntoEmptyList(benchmark::State& state) {
+  TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");
+  if (state.range(0) == 1) form.Button5Click();  // the histogram
+  QString column;
+  for (int k = 1; k <= ItemList::Capacity; ++k) {
+    column += QString::fromStdString(FormatNumber(SpreadValue(k))) + u'\n';
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Nothing remembered from the round before, the logarithms neither.
+    Unit1::List = ItemList{};
+    Unit1::Stats = Statistics{};
+    state.ResumeTiming();
+    form.PasteList(column);
+  }
+  if (Unit1::List.Count() != ItemList::Capacity) state.SkipWithError("the column was not added");
+  state.SetLabel(state.range(0) == 1 ? "histogram" : "value chart");
+}
+BENCHMARK(BM_PasteColumnIntoEmptyList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The window made, shown and exposed, in a running application.
 void BM_WindowShown(benchmark::State& state) {

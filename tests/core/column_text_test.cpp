@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include "core/column_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Outcome = ColumnText::Outcome;
+
+struct ColumnCase {
+  const char* name;
+  std::string text;
+  int freePlaces;
+  Outcome outcome;
+  std::vector<double> values;
+  int badLine;
+  std::string badPiece;
+  long long pieceCount;  // for TooMany
+};
+
+// Pieces of n numbers, one a line.
+std::string Lines(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += "1,5\n";
+  return text;
+}
+
+TEST(ReadColumnText, SplitsTrimsAndReadsEveryPiece) {
+  const ColumnCase cases[] = {
+      {"Column", "1\n2,5\n3", 10, Outcome::Read, {1, 2.5, 3}, 0, "", 0},
+      {"TrailingLineBreak", "1\n2\n", 10, Outcome::Read, {1, 2}, 0, "", 0},
+      {"CrLfAndLoneCr", "1\r\n2\r3\r\n", 10, Outcome::Read, {1, 2, 3}, 0, "", 0},
+      {"TabsInARow", "1\t2\t-3e2", 10, Outcome::Read, {1, 2, -300}, 0, "", 0},
+      {"Semicolons", "0,5;1.5;2", 10, Outcome::Read, {0.5, 1.5, 2}, 0, "", 0},
+      {"BlockOfCells", "1\t2\r\n3\t4\r\n", 10, Outcome::Read, {1, 2, 3, 4}, 0, "", 0},
+      {"BlanksAroundPieces", "  1  \n 2,5 ;  3", 10, Outcome::Read, {1, 2.5, 3}, 0, "", 0},
+      {"NoBreakSpacesAroundPiece",
+       "\xC2\xA0"
+       "7\xC2\xA0\n8",
+       10,
+       Outcome::Read,
+       {7, 8},
+       0,
+       "",
+       0},
+      {"EmptyPiecesSkipped", "\n\n1\t\t2;;\n   \n3\n\n", 10, Outcome::Read, {1, 2, 3}, 0, "", 0},
+      {"ByteOrderMark",
+       "\xEF\xBB\xBF"
+       "4\n5",
+       10,
+       Outcome::Read,
+       {4, 5},
+       0,
+       "",
+       0},
+      {"EmptyText", "", 10, Outcome::Read, {}, 0, "", 0},
+      {"OnlySeparators", "\r\n\t;", 0, Outcome::Read, {}, 0, "", 0},
+      {"ValueFieldRepair", "5x\n,5", 10, Outcome::Read, {5, 0.5}, 0, "", 0},
+      {"BadPieceAndItsLine", "1\n2\n\n3\nabc\n4", 10, Outcome::BadPiece, {}, 5, "abc", 0},
+      {"LineOfCrLf", "1\r\n2\r\n1,5,3", 10, Outcome::BadPiece, {}, 3, "1,5,3", 0},
+      {"BadCellInARowKeepsLine", "1\t2\nx y\t3", 10, Outcome::BadPiece, {}, 2, "x y", 0},
+      {"BlanksInsideStay", "1\n  1  2 \n", 10, Outcome::BadPiece, {}, 2, "1  2", 0},
+      {"BeyondDoubles", "1e400\n", 10, Outcome::BadPiece, {}, 1, "1e400", 0},
+      {"CzechWord", "dv\xC4\x9B", 10, Outcome::BadPiece, {}, 1, "dv\xC4\x9B", 0},
+      {"FillsTheFreePlaces", "1\n2\n3\n", 3, Outcome::Read, {1, 2, 3}, 0, "", 0},
+      {"OneTooMany", "1\n2\n3\n", 2, Outcome::TooMany, {}, 0, "", 3},
+      {"FullList", "1;2", 0, Outcome::TooMany, {}, 0, "", 2},
+      {"BadPieceBeyondFreePlacesOnlyCounted", "1\n2\nabc\n", 1, Outcome::TooMany, {}, 0, "", 3},
+      {"BadPieceBeforeTheLimitComesFirst", "abc\n1\n2\n", 1, Outcome::BadPiece, {}, 1, "abc", 0},
+      {"TenThousandFit", Lines(10000), 10000, Outcome::Read, std::vector<double>(10000, 1.5), 0, "",
+       0},
+      {"TenThousandAndOne", Lines(10001), 10000, Outcome::TooMany, {}, 0, "", 10001},
+  };
+  for (const ColumnCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ColumnText read = ReadColumnText(c.text, c.freePlaces);
+    EXPECT_EQ(read.outcome, c.outcome);
+    EXPECT_EQ(read.values, c.values);
+    if (c.outcome == Outcome::BadPiece) {
+      EXPECT_EQ(read.badLine, c.badLine);
+      EXPECT_EQ(read.badPiece, c.badPiece);
+    }
+    if (c.outcome == Outcome::TooMany) {
+      EXPECT_EQ(read.pieceCount, c.pieceCount);
+    }
+  }
+}
+
+TEST(IsListText, LineBreakTabOrSemicolon) {
+  const std::pair<const char*, bool> rows[] = {
+      {"1\n2", true}, {"1\r", true},    {"1\t2", true}, {"1;2", true}, {"2,5", false},
+      {" 7 ", false}, {"1 000", false}, {"", false},    {"\n", true},
+  };
+  for (const auto& [text, isList] : rows) EXPECT_EQ(IsListText(text), isList) << '"' << text << '"';
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: MIT
+// Lists pasted into the value field through the clipboard and dropped onto the window. Texts
+// assume the Czech decimal comma: the tests run under Czech regional settings.
+#include "ui/list_paste.h"
+
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "ui/list_file.h"
+#include "window_fixture.h"
+
+namespace {
+
+enum class PasteRoute { ControlV, ShiftInsert, ContextMenu };
+
+class ListPasteTest : public WindowTest {
+ protected:
+  void Paste(const QString& text, PasteRoute route = PasteRoute::ControlV) {
+    QGuiApplication::clipboard()->setText(text);
+    TValueEdit* field = form_->Edit2;
+    field->setFocus();
+    field->selectAll();
+    switch (route) {
+      case PasteRoute::ControlV:
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        break;
+      case PasteRoute::ShiftInsert:
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+      case PasteRoute::ContextMenu: {
+        const std::unique_ptr<QMenu> menu(field->CreateContextMenu());
+        QAction* paste = TValueEdit::PasteAction(*menu);
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        break;
+      }
+    }
+  }
+
+  // A drag that enters the window and is dropped on it, as the platform delivers one.
+  void Drop(QMimeData* data) {
+    const QPoint where(500, 300);
+    QDragEnterEvent enter(where, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form_.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(where), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form_.get(), &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    // The list is taken once the drop is over.
+    QCoreApplication::processEvents();
+  }
+
+  void DropFile(const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    Drop(&data);
+  }
+
+  QString WriteFile(const char* name, const QByteArray& bytes) {
+    const QString path = QDir::current().absoluteFilePath(QString::fromUtf8(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(file.write(bytes), bytes.size());
+    return path;
+  }
+
+  int Count() const { return Unit1::List.Count(); }
+};
+
+TEST_F(ListPasteTest, ColumnWithDecimalCommas) {
+  Paste(QStringLiteral("1\n2,5\n3\n"));
+  EXPECT_EQ(Count(), 3);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("3 z 3"));
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("3"));
+  EXPECT_EQ(Results(), (std::vector<QString>{"6,5", "2,16666666666667", "1,95743382058443", "1",
+                                             "3", "2,5", "1,01±0,01"}));
+  EXPECT_TRUE(boxes_.Seen().empty());
+}
+
+TEST_F(ListPasteTest, BlockWithTabsAppendsAfterTheItems) {
+  AddItem(QStringLiteral("10"));
+  Paste(QStringLiteral("1\t2\r\n3\t4\r\n"), PasteRoute::ShiftInsert);
+  EXPECT_EQ(Unit1::List.Items().size(), 5u);
+  EXPECT_EQ(Unit1::List.Value(2), 1);
+  EXPECT_EQ(Unit1::List.Value(5), 4);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("5 z 5"));
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("4"));
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("20"));
+}
+
+TEST_F(ListPasteTest, ContextMenuPastesAList) {
+  Paste(QStringLiteral("4;5"), PasteRoute::ContextMenu);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("2 z 2"));
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("9"));
+}
+
+TEST_F(ListPasteTest, SingleNumberOnlyFillsTheField) {
+  AddItem(QStringLiteral("7"));
+  for (const PasteRoute route : {PasteRoute::ControlV, PasteRoute::ContextMenu}) {
+    Paste(QStringLiteral("2,5"), route);
+    EXPECT_EQ(form_->Edit2->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
+    EXPECT_EQ(form_->Edit3->text(), QStringLiteral("7"));
+    EXPECT_EQ(Count(), 1);
+  }
+  EXPECT_TRUE(boxes_.Seen().empty());
+}
+
+TEST_F(ListPasteTest, BadPieceAddsNothing) {
+  AddItem(QStringLiteral("7"));
+  Paste(QStringLiteral("1\n2\n\n3\n4\n5\nabc\n8\n"));
+  ASSERT_EQ(boxes_.Seen().size(), 1u);
+  EXPECT_EQ(boxes_.Seen().front().text,
+            QStringLiteral("POZOR, řádek 7 („abc“) není reálné číslo, nic nebylo přidáno."));
+  EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::NoIcon);
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("7"));
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("7"));
+}
+
+TEST_F(ListPasteTest, ListBeyondTheFreePlacesAddsNothing) {
+  while (Unit1::List.Count() < ItemList::Capacity - 2) Unit1::List.Append();
+  Click(form_->Button1);  // 9,999 items
+  Paste(QStringLiteral("1\n2\n3\n"));
+  ASSERT_EQ(boxes_.Seen().size(), 1u);
+  EXPECT_EQ(boxes_.Seen().front().text,
+            QStringLiteral(
+                "POZOR, seznam pojme už jen 1 položku, vkládá se jich 3, nic nebylo přidáno."));
+  EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::NoIcon);
+  EXPECT_EQ(Count(), ItemList::Capacity - 1);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("9999 z 9999"));
+}
+
+TEST_F(ListPasteTest, FigureBeyondDoublesUndoesTheWholeList) {
+  AddItem(QStringLiteral("1e308"));
+  Paste(QStringLiteral("1\n1e308\n1e308\n"));
+  ASSERT_EQ(boxes_.Seen().size(), 1u);
+  EXPECT_EQ(boxes_.Seen().front().text,
+            QStringLiteral("Součet položek přesahuje rozsah reálných čísel, nic nebylo přidáno."));
+  EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::Critical);
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("1E308"));
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("1E308"));
+
+  // The list and its figures are whole again: the next list adds to them.
+  boxes_.Forget();
+  Paste(QStringLiteral("-5e307\n2\n"));
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("3 z 3"));
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("5E307"));
+}
+
+TEST_F(ListPasteTest, DroppedFileWithByteOrderMark) {
+  AddItem(QStringLiteral("1"));
+  DropFile(WriteFile("sloupec.txt", QByteArray("\xEF\xBB\xBF"
+                                               "2,5\r\n-1\r\n\r\n4\r\n")));
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("4 z 4"));
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("4"));
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("6,5"));
+}
+
+TEST_F(ListPasteTest, DroppedFileOfOneNumberAddsIt) {
+  DropFile(WriteFile("jedno.txt", "42"));
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("42"));
+}
+
+TEST_F(ListPasteTest, DroppedTextOnTheWindow) {
+  QMimeData data;
+  data.setText(QStringLiteral("1;2;3"));
+  Drop(&data);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("3 z 3"));
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("6"));
+}
+
+TEST_F(ListPasteTest, DroppedFolderBringsTheErrorBox) {
+  QDir::current().mkdir(QStringLiteral("slozka"));
+  const QString path = QDir::current().absoluteFilePath(QStringLiteral("slozka"));
+  DropFile(path);
+  ASSERT_EQ(boxes_.Seen().size(), 1u);
+  EXPECT_EQ(boxes_.Seen().front().text,
+            QStringLiteral("„%1“ je složka, ne textový soubor, nic nebylo přidáno.").arg(path));
+  EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::Critical);
+  EXPECT_EQ(Count(), 0);
+}
+
+// The reading of a dropped file needs no window.
+class DroppedFileTest : public StartUpTest {};
+
+TEST_F(DroppedFileTest, RefusesWhatIsNoUtf8TextFile) {
+  using Outcome = DroppedFile::Outcome;
+  const QString dir = QDir::currentPath();
+  QFile big(dir + QStringLiteral("/velky.txt"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(big.resize(MaxListFileBytes + 1));
+  big.close();
+  QFile limit(dir + QStringLiteral("/mez.txt"));
+  ASSERT_TRUE(limit.open(QIODevice::WriteOnly));
+  ASSERT_EQ(limit.write(QByteArray(MaxListFileBytes, '\n')), MaxListFileBytes);
+  limit.close();
+  const QString fifo = dir + QStringLiteral("/roura");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const auto write = [&](const char* name, const QByteArray& bytes) {
+    QFile file(dir + u'/' + QString::fromUtf8(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  };
+
+  const struct {
+    const char* name;
+    QString path;
+    Outcome outcome;
+    QString message;
+  } cases[] = {
+      {"Utf8", write("a.txt", "1\n2,5\n"), Outcome::Text, {}},
+      {"Empty", write("prazdny.txt", ""), Outcome::Text, {}},
+      {"AtTheLimit", limit.fileName(), Outcome::Text, {}},
+      {"OverTheLimit", big.fileName(), Outcome::Unreadable,
+       QStringLiteral("Soubor „%1“ je větší než 16 MiB, nic nebylo přidáno.").arg(big.fileName())},
+      {"Folder", dir, Outcome::Unreadable,
+       QStringLiteral("„%1“ je složka, ne textový soubor, nic nebylo přidáno.").arg(dir)},
+      {"Pipe", fifo, Outcome::Unreadable,
+       QStringLiteral("„%1“ není obyčejný soubor, nic nebylo přidáno.").arg(fifo)},
+      {"Missing", dir + QStringLiteral("/nic.txt"), Outcome::Unreadable,
+       QStringLiteral("Soubor „%1/nic.txt“ nelze přečíst (%2), nic nebylo přidáno.")
+           .arg(dir, QString::fromLocal8Bit(std::strerror(ENOENT)))},
+      {"Latin2", write("latin2.txt", "1\n\xE8\xED\x73lo\n"), Outcome::NotText,
+       QStringLiteral("POZOR, soubor „%1/latin2.txt“ není text v kódování UTF-8, nic nebylo "
+                      "přidáno.")
+           .arg(dir)},
+      {"Utf16",
+       write("utf16.txt", QByteArray("\xFF\xFE"
+                                     "1\0\n\0",
+                                     6)),
+       Outcome::NotText,
+       QStringLiteral("POZOR, soubor „%1/utf16.txt“ není text v kódování UTF-8, nic nebylo "
+                      "přidáno.")
+           .arg(dir)},
+      {"Binary", write("data.bin", QByteArray("1\n\x01\x02\x03", 5)), Outcome::NotText,
+       QStringLiteral("POZOR, soubor „%1/data.bin“ není text v kódování UTF-8, nic nebylo "
+                      "přidáno.")
+           .arg(dir)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DroppedFile read = ReadDroppedFile(c.path);
+    EXPECT_EQ(read.outcome, c.outcome);
+    EXPECT_EQ(read.message, c.message);
+  }
+  EXPECT_EQ(ReadDroppedFile(dir + QStringLiteral("/a.txt")).text, QByteArray("1\n2,5\n"));
+}
+
+TEST(ListWarnings, CzechPluralOfTheFreePlaces) {
+  const std::pair<int, const char*> rows[] = {
+      {1, "POZOR, seznam pojme už jen 1 položku, vkládá se jich 12, nic nebylo přidáno."},
+      {2, "POZOR, seznam pojme už jen 2 položky, vkládá se jich 12, nic nebylo přidáno."},
+      {4, "POZOR, seznam pojme už jen 4 položky, vkládá se jich 12, nic nebylo přidáno."},
+      {5, "POZOR, seznam pojme už jen 5 položek, vkládá se jich 12, nic nebylo přidáno."},
+      {11, "POZOR, seznam pojme už jen 11 položek, vkládá se jich 12, nic nebylo přidáno."},
+      {0,
+       "POZOR, seznam je plný a nepojme žádnou z 12 vkládaných položek, nic nebylo "
+       "přidáno."},
+  };
+  for (const auto& [freePlaces, text] : rows) {
+    EXPECT_EQ(TooManyItemsText(freePlaces, 12), QString::fromUtf8(text));
+  }
+}
+
+TEST(ListWarnings, LongBadPieceIsCutShort) {
+  EXPECT_EQ(BadPieceText(3, std::string(100, 'x') + "\xC4\x8D"),
+            QStringLiteral("POZOR, řádek 3 („%1…“) není reálné číslo, nic nebylo přidáno.")
+                .arg(QString(40, u'x')));
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// Reading a text file dropped onto the window as a list of numbers.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct DroppedFile {
+  enum class Outcome {
+    Text,        // text: the file's bytes, UTF-8 with or without a byte-order mark
+    Unreadable,  // message: the error box's text, naming the file
+    NotText,     // message: the warning's text, naming the file
+  };
+  Outcome outcome = Outcome::Text;
+  QByteArray text;
+  QString message;
+};
+
+// A list is a few hundred kilobytes at most; a file far beyond that is refused unread.
+inline constexpr long long MaxListFileBytes = 16 * 1024 * 1024;
+
+// Reads a regular file of at most MaxListFileBytes without ever waiting on it (a pipe or a
+// device is refused before it is read). Other encodings than UTF-8 and binary content (control
+// characters other than tab, CR and LF) give NotText.
+DroppedFile ReadDroppedFile(const QString& path);

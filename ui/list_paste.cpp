@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+// Lists pasted into the value field or dropped onto the window: every number becomes an item,
+// or none does.
+#include "ui/list_paste.h"
+
+#include <QLineEdit>
+
+#include "core/column_text.h"
+#include "core/number_text.h"
+#include "ui/Unit1.h"
+#include "ui/list_change.h"
+#include "ui/list_drop.h"
+#include "ui/list_file.h"
+#include "ui/message_boxes.h"
+#include "ui/value_edit.h"
+
+namespace {
+
+constexpr qsizetype kShownPieceLength = 40;
+
+QString ItemsWord(long long count) {
+  if (count == 1) return QStringLiteral("položku");
+  if (count >= 2 && count <= 4) return QStringLiteral("položky");
+  return QStringLiteral("položek");
+}
+
+QString Decimal(long long value) { return QString::fromStdString(IntToStr(value)); }
+
+}  // namespace
+
+QString BadPieceText(int line, std::string_view piece) {
+  QString shown = QString::fromUtf8(piece.data(), std::ssize(piece));
+  if (shown.size() > kShownPieceLength) {
+    shown.truncate(kShownPieceLength);
+    // Never half of a surrogate pair.
+    if (shown.back().isHighSurrogate()) shown.chop(1);
+    shown += u'…';
+  }
+  return QStringLiteral("POZOR, řádek %1 („%2“) není reálné číslo, nic nebylo přidáno.")
+      .arg(Decimal(line), shown);
+}
+
+QString TooManyItemsText(int freePlaces, long long pieceCount) {
+  if (freePlaces <= 0) {
+    return QStringLiteral(
+               "POZOR, seznam je plný a nepojme žádnou z %1 vkládaných položek, nic "
+               "nebylo přidáno.")
+        .arg(Decimal(pieceCount));
+  }
+  return QStringLiteral("POZOR, seznam pojme už jen %1 %2, vkládá se jich %3, nic nebylo přidáno.")
+      .arg(Decimal(freePlaces), ItemsWord(freePlaces), Decimal(pieceCount));
+}
+
+void TForm1::WireListInput() {
+  Edit2->SetListPaste([this](const QString& text) { RunGuarded([&] { PasteList(text); }); });
+  new TListDropTarget(
+      this, [this](const QString& path) { RunGuarded([&] { DropListFile(path); }); },
+      [this](const QString& text) { RunGuarded([&] { PasteList(text); }); });
+}
+
+void TForm1::PasteList(const QString& text) { AddListText(text.toUtf8().toStdString()); }
+
+void TForm1::DropListFile(const QString& path) {
+  const DroppedFile file = ReadDroppedFile(path);
+  switch (file.outcome) {
+    case DroppedFile::Outcome::Text:
+      AddListText(std::string_view(file.text.constData(), file.text.size()));
+      break;
+    case DroppedFile::Outcome::Unreadable:
+      ShowErrorBox(file.message);
+      break;
+    case DroppedFile::Outcome::NotText:
+      ShowWarningBox(file.message);
+      break;
+  }
+}
+
+void TForm1::AddListText(std::string_view utf8) {
+  const int freePlaces = ItemList::Capacity - Unit1::List.Count();
+  const ColumnText read = ReadColumnText(utf8, freePlaces);
+  switch (read.outcome) {
+    case ColumnText::Outcome::BadPiece:
+      ShowWarningBox(BadPieceText(read.badLine, read.badPiece));
+      return;
+    case ColumnText::Outcome::TooMany:
+      ShowWarningBox(TooManyItemsText(freePlaces, read.pieceCount));
+      return;
+    case ColumnText::Outcome::Read:
+      break;
+  }
+  if (read.values.empty()) return;
+  const auto appendAll = [&read] {
+    for (const double value : read.values) {
+      Unit1::List.Append();
+      Unit1::List.StoreCurrent(value);
+    }
+  };
+  // The fields first, as after a single append: a missing introductory text at the end of the
+  // recalculation must not leave them behind. An undone list gets its texts back.
+  const QString positionBefore = Edit1->text();
+  const QString valueBefore = Edit2->text();
+  const auto showAndRecalculate = [this] {
+    ShowCurrentItem();
+    Recalculate();
+  };
+  if (!ChangeListOrUndo(QStringLiteral(", nic nebylo přidáno."), appendAll, showAndRecalculate)) {
+    Edit1->setText(positionBefore);
+    Edit2->setText(valueBefore);
+  }
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#include "ui/value_edit.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <memory>
+
+#include "core/column_text.h"
+
+TValueEdit::TValueEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void TValueEdit::SetListPaste(std::function<void(const QString&)> pasteList) {
+  pasteList_ = std::move(pasteList);
+}
+
+void TValueEdit::PasteFromClipboard() {
+  if (isReadOnly()) return;
+  const QString text = QGuiApplication::clipboard()->text();
+  if (pasteList_ && IsListText(text.toStdString())) {
+    pasteList_(text);
+  } else {
+    paste();
+  }
+}
+
+void TValueEdit::keyPressEvent(QKeyEvent* event) {
+  if (event == QKeySequence::Paste) {
+    PasteFromClipboard();
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+QAction* TValueEdit::PasteAction(const QMenu& menu) {
+  // The standard menu names its actions only by their text, "&Paste" and the shortcut after a
+  // tab, translated in the line edit's own context.
+  const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+  for (QAction* action : menu.actions()) {
+    if (action->text().section(u'\t', 0, 0) == paste) return action;
+  }
+  return nullptr;
+}
+
+QMenu* TValueEdit::CreateContextMenu() {
+  QMenu* menu = createStandardContextMenu();
+  // The standard paste goes straight into the field.
+  if (QAction* pasteAction = PasteAction(*menu)) {
+    disconnect(pasteAction, &QAction::triggered, this, nullptr);
+    connect(pasteAction, &QAction::triggered, this, [this] { PasteFromClipboard(); });
+  }
+  return menu;
+}
+
+void TValueEdit::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(CreateContextMenu());
+  menu->exec(event->globalPos());
+  event->accept();
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// The value field Edit2: a line edit whose paste hands a list on to the window.
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+
+class QAction;
+class QMenu;
+
+class TValueEdit : public QLineEdit {
+ public:
+  explicit TValueEdit(QWidget* parent);
+
+  // Receives a pasted text that is a list (IsListText); any other text pastes into the field.
+  void SetListPaste(std::function<void(const QString& text)> pasteList);
+
+  // The paste of Ctrl+V, Shift+Insert and the context menu.
+  void PasteFromClipboard();
+  // The field's standard context menu, its paste routed through PasteFromClipboard.
+  QMenu* CreateContextMenu();
+  // The paste action of a standard context menu; null if there is none.
+  static QAction* PasteAction(const QMenu& menu);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  std::function<void(const QString&)> pasteList_;
+};

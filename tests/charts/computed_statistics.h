@@ -10,7 +10,8 @@ namespace statistika::charts {
 // Summary and histogram of a non-empty list.
 inline Statistics ComputedStatistics(const ItemList& list) {
   Statistics stats;
-  ComputeSummary(list, stats);
+  LnCache logs;
+  ComputeSummary(list, stats, logs);
   ComputeHistogram(list, stats);
   return stats;
 }

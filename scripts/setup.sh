@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-wayland
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  fonts-dejavu-extra fonts-liberation2
+  fonts-dejavu-extra fonts-liberation2 fonts-wine
 )
 
 missing=()

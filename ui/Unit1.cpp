@@ -119,6 +119,14 @@ void TForm1::CreateComponents() {
     field->setAccessibleName(name);
     label->setBuddy(field);
   }
+  // The glyph buttons by their captions without the blanks that pad "Dolu     ", the chart
+  // surface by its heading, and the text panel by what it shows.
+  BitBtn1->setAccessibleName(BitBtn1->text().trimmed());
+  BitBtn2->setAccessibleName(BitBtn2->text().trimmed());
+  Image1->setAccessibleName(Label13->text());
+  Memo1->setAccessibleName(QStringLiteral("Úvodní text a seznam položek"));
+  // The window opens with the keyboard on the first control of the tab order.
+  Memo1->setFocus();
 }
 
 void TForm1::WireEvents() {

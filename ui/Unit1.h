@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <string_view>
 
 #include "core/item_list.h"
 #include "core/ln_cache.h"
@@ -112,6 +114,12 @@ class TForm1 : public QWidget {
   void AddListText(std::string_view utf8);
 
   void ShowCurrentItem();
+  // Runs a change of the list together with its recalculation. When a figure of the changed
+  // list does not fit a double, the change is undone: the list and its figures are as before,
+  // Edit1 and Edit2 show the current item again, and a FigureOverflow is thrown that tells what
+  // was not done, e.g. "Součet položek přesahuje rozsah reálných čísel, položka nebyla
+  // uložena". notDone is that clause, in UTF-8, without the comma and the full stop.
+  void UndoOnOverflow(std::string_view notDone, const std::function<void()>& change);
   void Recalculate();
   void DrawValueChart();
   void DrawHistogramChart();

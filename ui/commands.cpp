@@ -3,12 +3,14 @@
 // non-empty list.
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 #include "charts/histogram_chart.h"
 #include "charts/value_chart.h"
 #include "core/number_text.h"
 #include "ui/Unit1.h"
 #include "ui/components.h"
+#include "ui/field_text.h"
 #include "ui/message_boxes.h"
 
 namespace charts = statistika::charts;
@@ -20,11 +22,29 @@ QString QText(const std::string& utf8) { return QString::fromStdString(utf8); }
 }  // namespace
 
 void TForm1::ShowCurrentItem() {
-  Edit1->setText(QText(Unit1::List.PositionText()));
-  Edit2->setText(QText(Unit1::List.CurrentValueText()));
+  SetFieldText(*Edit1, QText(Unit1::List.PositionText()));
+  SetFieldText(*Edit2, QText(Unit1::List.CurrentValueText()));
+}
+
+void TForm1::UndoOnOverflow(std::string_view notDone, const std::function<void()>& change) {
+  // A copy of the list before the change is all it takes: the figures are computed from it.
+  const auto before = std::make_unique<const ItemList>(Unit1::List);
+  try {
+    change();
+  } catch (const FigureOverflow& overflow) {
+    Unit1::List = *before;
+    // The summary may have been written before the histogram overflowed. The list as it was
+    // had its figures computed once already, so computing them again cannot overflow.
+    ComputeSummary(Unit1::List, Unit1::Stats);
+    ComputeHistogram(Unit1::List, Unit1::Stats);
+    ShowCurrentItem();
+    throw FigureOverflow(std::string(overflow.what()) + ", " + std::string(notDone));
+  }
 }
 
 void TForm1::Button1Click() {
+  // An item of 0 at the end changes no figure of the list beyond the largest item's magnitude,
+  // so appending needs no undo.
   if (!Unit1::List.Append()) {
     ShowWarningBox(QStringLiteral("POZOR, seznam je plný, další položku nelze přidat!"));
     return;
@@ -35,30 +55,34 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
   if (Unit1::List.Count() < 1) {
-    Edit2->setText(QStringLiteral("---"));
+    SetFieldText(*Edit2, QStringLiteral("---"));
     return;
   }
   if (const std::optional<double> value = ParseValueText(Edit2->text().toStdString())) {
-    Unit1::List.StoreCurrent(*value);
-    Edit2->setText(QText(Unit1::List.CurrentValueText()));
-    Recalculate();
+    UndoOnOverflow("položka nebyla uložena", [&] {
+      Unit1::List.StoreCurrent(*value);
+      SetFieldText(*Edit2, QText(Unit1::List.CurrentValueText()));
+      Recalculate();
+    });
   } else {
     ShowWarningBox(QStringLiteral("POZOR, výraz není reálné číslo, hodnota nebyla změněna!"));
-    Edit2->setText(QText(Unit1::List.CurrentValueText()));
+    SetFieldText(*Edit2, QText(Unit1::List.CurrentValueText()));
   }
 }
 
 void TForm1::Button3Click() {
-  if (Unit1::List.Count() > 0) {
-    Unit1::List.RemoveCurrent();
-    ShowCurrentItem();
-  }
-  // An emptied list keeps its last figures in the result fields and its value chart.
-  if (Unit1::List.Count() > 0) {
-    Recalculate();
-  } else {
-    DrawValueChart();
-  }
+  UndoOnOverflow("položka nebyla odebrána", [this] {
+    if (Unit1::List.Count() > 0) {
+      Unit1::List.RemoveCurrent();
+      ShowCurrentItem();
+    }
+    // An emptied list keeps its last figures in the result fields and its value chart.
+    if (Unit1::List.Count() > 0) {
+      Recalculate();
+    } else {
+      DrawValueChart();
+    }
+  });
 }
 
 void TForm1::BitBtn1Click() {
@@ -91,13 +115,13 @@ void TForm1::Recalculate() {
   ComputeHistogram(Unit1::List, Unit1::Stats);
 
   const Statistics& stats = Unit1::Stats;
-  Edit3->setText(QText(FormatNumber(stats.Sum)));
-  Edit4->setText(QText(FormatNumber(stats.Mean)));
-  Edit6->setText(QText(FormatNumber(stats.Minimum)));
-  Edit7->setText(QText(FormatNumber(stats.Maximum)));
-  Edit5->setText(QText(GeometricMeanText(stats)));
-  Edit9->setText(QText(ModusText(stats)));
-  Edit8->setText(QText(FormatNumber(stats.Median)));
+  SetFieldText(*Edit3, QText(FormatNumber(stats.Sum)));
+  SetFieldText(*Edit4, QText(FormatNumber(stats.Mean)));
+  SetFieldText(*Edit6, QText(FormatNumber(stats.Minimum)));
+  SetFieldText(*Edit7, QText(FormatNumber(stats.Maximum)));
+  SetFieldText(*Edit5, QText(GeometricMeanText(stats)));
+  SetFieldText(*Edit9, QText(ModusText(stats)));
+  SetFieldText(*Edit8, QText(FormatNumber(stats.Median)));
 
   const QString mode = Button5->text();
   if (mode == QString::fromUtf8(ShowValuesCaption)) {

@@ -11,6 +11,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/field_text.h"
+#include "ui/typeface.h"
+
 namespace {
 
 // In creation order: a later control lies over an earlier one.
@@ -49,13 +52,7 @@ constexpr ControlLayout kControls[] = {
 };
 
 QFont FontFor(FontRole role) {
-  // Where Tahoma is missing, the condensed DejaVu face has nearly its widths, so every caption
-  // fits the place designed for it; the system's own substitute comes after it.
-  static const bool substituted = [] {
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
-    return true;
-  }();
-  (void)substituted;
+  ProvideDesignedTypeface();
   QFont font(QStringLiteral("Tahoma"));
   font.setPixelSize(role == FontRole::Heading ? 16 : 11);
   font.setBold(role != FontRole::Window);
@@ -102,7 +99,7 @@ void ApplyLayout(QWidget& control, const ControlLayout& layout) {
   } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
     button->setText(text);
   } else if (auto* field = qobject_cast<QLineEdit*>(&control)) {
-    field->setText(text);
+    SetFieldText(*field, text);
     if ((layout.options & Centred) != 0) field->setAlignment(Qt::AlignCenter);
   } else if (auto* panel = qobject_cast<QPlainTextEdit*>(&control)) {
     panel->setPlainText(text);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The item commands, the recalculation they run and the chart toggle. Texts assume the Czech
 // decimal comma: the tests run under Czech regional settings.
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -194,27 +195,103 @@ TEST_F(WindowTest, FullListRefusesAnotherItem) {
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("9999 z 10000"));
 }
 
-// A sum beyond the doubles: the error box, and the list keeps both items.
-TEST_F(WindowTest, OverflowingFigureIsReportedAndNothingIsLost) {
-  AddItem(QStringLiteral("1e308"));
-  AddItem(QStringLiteral("1e308"));
-  ASSERT_EQ(boxes_.Seen().size(), 1u);
-  const SeenBox& box = boxes_.Seen().front();
-  EXPECT_EQ(box.icon, QMessageBox::Critical);
-  EXPECT_EQ(box.buttons, 1);
-  EXPECT_TRUE(box.text.endsWith(u'.')) << box.text.toStdString();
-  EXPECT_GT(box.text.size(), 1);
+struct OverflowCase {
+  const char* name;
+  std::vector<const char*> items;  // entered in this order
+  int current;                     // the item the command acts on
+  const char* stored;              // null: the item is removed
+  const char* box;
+  QStringList entered, sorted;  // the report's two sections, before the command and after
+};
 
-  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("2 z 2"));
-  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("1E308"));
-  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("1E308"));  // the last figures that fit
+class Overflowing : public WindowTest, public ::testing::WithParamInterface<OverflowCase> {};
+
+// A command whose list would have a figure beyond the doubles is undone: the list, its figures,
+// its chart and its report stay as they were, and the error box says what was not done.
+TEST_P(Overflowing, CommandIsUndone) {
+  const OverflowCase& c = GetParam();
+  for (const char* item : c.items) AddItem(QString::fromUtf8(item));
+  while (Unit1::List.Current() > c.current) Click(form_->BitBtn2);
   Click(form_->Button4);
-  EXPECT_EQ(PanelLines().mid(3, 2), (QStringList{"1.\t1E308", "2.\t1E308"}));
+  const QStringList report = PanelLines();
+  const int n = static_cast<int>(c.items.size());
+  ASSERT_EQ(report.mid(3, n), c.entered);
+  ASSERT_EQ(report.mid(n + 7, n), c.sorted);
+  const Texts figures = Results();
+  const QImage chart = *form_->Image1->Picture();
+  const std::vector<double> items(Unit1::List.Items().begin(), Unit1::List.Items().end());
+  const QString position = form_->Edit1->text();
+  const QString value = form_->Edit2->text();
+  ASSERT_TRUE(boxes_.Seen().empty());
 
-  // Going back below the limit recalculates normally.
-  Store(QStringLiteral("5"));
-  EXPECT_EQ(form_->Edit6->text(), QStringLiteral("5"));
+  if (c.stored != nullptr) {
+    Store(QString::fromUtf8(c.stored));
+  } else {
+    Click(form_->Button3);
+  }
+
+  ASSERT_EQ(boxes_.Seen().size(), 1u);
+  EXPECT_EQ(boxes_.Seen().front().text, QString::fromUtf8(c.box));
+  EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::Critical);
+  EXPECT_EQ(boxes_.Seen().front().buttons, 1);
+  EXPECT_EQ(std::vector<double>(Unit1::List.Items().begin(), Unit1::List.Items().end()), items);
+  EXPECT_EQ(Unit1::List.Current(), c.current);
+  EXPECT_EQ(form_->Edit1->text(), position);
+  EXPECT_EQ(form_->Edit2->text(), value);
+  EXPECT_EQ(Results(), figures);
+  EXPECT_EQ(*form_->Image1->Picture(), chart);
+  EXPECT_EQ(PanelLines(), report);  // the report stays, as after any command that failed
+  Click(form_->Button4);
+  EXPECT_EQ(PanelLines(), report);
+
+  // The list as it stands recalculates as any other, to the same figures.
+  Store(value);
   EXPECT_EQ(boxes_.Seen().size(), 1u);
+  EXPECT_EQ(Results(), figures);
+  EXPECT_EQ(form_->Memo1->toPlainText(), SampleIntroText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Overflowing,
+    ::testing::Values(
+        OverflowCase{"StoreBeyondTheSum",
+                     {"1e308", "5"},
+                     2,
+                     "1e308",
+                     "Součet položek přesahuje rozsah reálných čísel, položka nebyla uložena.",
+                     {"1.\t1E308", "2.\t5"},
+                     {"1.\t5", "2.\t1E308"}},
+        OverflowCase{"StoreBeyondTheRange",
+                     {"5", "1e308"},
+                     1,
+                     "-1e308",
+                     "Rozpětí položek (maximum − minimum) přesahuje rozsah reálných čísel, "
+                     "položka nebyla uložena.",
+                     {"1.\t5", "2.\t1E308"},
+                     {"1.\t5", "2.\t1E308"}},
+        // Removing the negative item leaves 1e308 + 9e307.
+        OverflowCase{"RemovalBeyondTheSum",
+                     {"1e308", "-5e307", "9e307"},
+                     2,
+                     nullptr,
+                     "Součet položek přesahuje rozsah reálných čísel, položka nebyla odebrána.",
+                     {"1.\t1E308", "2.\t-5E307", "3.\t9E307"},
+                     {"1.\t-5E307", "2.\t9E307", "3.\t1E308"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Appending needs no undo: an item of 0 at the end of a list whose figures fit the doubles keeps
+// them within the doubles, even beside items of the largest magnitudes.
+TEST_F(WindowTest, AppendingZeroNeverOverflows) {
+  const std::vector<std::vector<const char*>> lists = {
+      {"1,7e308"}, {"-1,7e308"}, {"-1e308", "7e307"}, {"1e308", "-5e307", "9e307"}};
+  for (const std::vector<const char*>& list : lists) {
+    for (const char* item : list) AddItem(QString::fromUtf8(item));
+    Click(form_->Button1);
+    EXPECT_TRUE(boxes_.Seen().empty()) << list.front();
+    EXPECT_EQ(Unit1::List.Count(), static_cast<int>(list.size()) + 1) << list.front();
+    while (Unit1::List.Count() > 0) Click(form_->Button3);
+    ASSERT_TRUE(boxes_.Seen().empty()) << list.front();
+  }
 }
 
 }  // namespace

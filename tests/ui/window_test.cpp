@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/number_text.h"
+#include "ui/components.h"
 #include "ui/layout.h"
 #include "ui/message_boxes.h"
 #include "window_fixture.h"
@@ -47,6 +48,25 @@ TEST_F(WindowTest, FieldsAreNamedAfterTheirLabels) {
         << field->objectName().toStdString();
   }
   EXPECT_EQ(form_->Label7->buddy(), form_->Edit3);
+}
+
+TEST_F(WindowTest, OpensWithFocusOnFirstOfTabOrder) {
+  QApplication::setActiveWindow(form_.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  EXPECT_EQ(QApplication::focusWidget(), form_->Memo1);
+}
+
+TEST_F(WindowTest, ControlsWithoutLabelsHaveNames) {
+  const std::pair<QWidget*, const char*> rows[] = {
+      {form_->BitBtn1, "Nahoru"},
+      {form_->BitBtn2, "Dolu"},  // the caption's trailing blanks are no part of it
+      {form_->Image1, "Grafická vyjádření"},
+      {form_->Memo1, "Úvodní text a seznam položek"},
+  };
+  for (const auto& [control, name] : rows) {
+    EXPECT_EQ(control->accessibleName(), QString::fromUtf8(name))
+        << control->objectName().toStdString();
+  }
 }
 
 // The tests run once under Czech and once under English regional settings (see CMakeLists).

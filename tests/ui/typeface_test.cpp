@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The window in the typeface it is designed for: every caption whole and inside its control.
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/layout.h"
+#include "window_fixture.h"
+
+namespace {
+
+class DesignedTypeface : public WindowTest {
+ protected:
+  void SetUp() override {
+    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")) &&
+        !QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
+      GTEST_SKIP() << "neither an installed Tahoma nor the one of fonts-wine";
+    }
+    WindowTest::SetUp();
+  }
+};
+
+TEST_F(DesignedTypeface, WindowHeadingsAndChartWriteInTahoma) {
+  const std::pair<QFont, bool> rows[] = {
+      {form_->font(), false},
+      {form_->Label4->font(), true},  // a heading
+      {form_->Label6->font(), true},  // a field's caption
+      {QApplication::font(), false},  // the chart surface's
+  };
+  for (const auto& [font, bold] : rows) {
+    const QFontInfo info(font);
+    EXPECT_EQ(info.family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(info.bold(), bold) << info.family().toStdString();
+  }
+}
+
+// Labels grow to show their whole text (see ApplyLayout); in Tahoma its rounding of widths to
+// pixels is all they need.
+TEST_F(DesignedTypeface, LabelsKeepTheirDesignedPlaces) {
+  for (QLabel* label : form_->findChildren<QLabel*>()) {
+    const ControlLayout& designed = LayoutOf(label->objectName().toStdString());
+    EXPECT_EQ(label->pos(), QPoint(designed.left, designed.top));
+    EXPECT_LE(label->width(), designed.width + 2) << label->objectName().toStdString();
+    EXPECT_EQ(label->height(), designed.height) << label->objectName().toStdString();
+  }
+}
+
+// A caption, and the glyph beside it, within the button's frame of 3 pixels a side.
+TEST_F(DesignedTypeface, CaptionsFitTheirButtons) {
+  for (QPushButton* button : form_->findChildren<QPushButton*>()) {
+    int needed = button->fontMetrics().horizontalAdvance(button->text().trimmed()) + 2 * 3;
+    if (!button->icon().isNull()) needed += button->iconSize().width() + 4;
+    EXPECT_LE(needed, button->width()) << button->text().toStdString();
+  }
+}
+
+}  // namespace

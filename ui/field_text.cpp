@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "ui/field_text.h"
+
+#include <QLineEdit>
+
+void SetFieldText(QLineEdit& field, const QString& text) {
+  field.setText(text);
+  // setText leaves the cursor after the last character, and the field scrolls to keep it seen.
+  field.setCursorPosition(0);
+}

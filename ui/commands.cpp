@@ -27,16 +27,14 @@ void TForm1::ShowCurrentItem() {
 }
 
 void TForm1::UndoOnOverflow(std::string_view notDone, const std::function<void()>& change) {
-  // A copy of the list before the change is all it takes: the figures are computed from it.
-  const auto before = std::make_unique<const ItemList>(Unit1::List);
+  // The figures too: the summary may have been written before the histogram overflowed.
+  const auto listBefore = std::make_unique<const ItemList>(Unit1::List);
+  const Statistics statsBefore = Unit1::Stats;
   try {
     change();
   } catch (const FigureOverflow& overflow) {
-    Unit1::List = *before;
-    // The summary may have been written before the histogram overflowed. The list as it was
-    // had its figures computed once already, so computing them again cannot overflow.
-    ComputeSummary(Unit1::List, Unit1::Stats);
-    ComputeHistogram(Unit1::List, Unit1::Stats);
+    Unit1::List = *listBefore;
+    Unit1::Stats = statsBefore;
     ShowCurrentItem();
     throw FigureOverflow(std::string(overflow.what()) + ", " + std::string(notDone));
   }

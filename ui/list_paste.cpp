@@ -8,7 +8,6 @@
 #include "core/column_text.h"
 #include "core/number_text.h"
 #include "ui/Unit1.h"
-#include "ui/list_change.h"
 #include "ui/list_drop.h"
 #include "ui/list_file.h"
 #include "ui/message_boxes.h"
@@ -96,15 +95,10 @@ void TForm1::AddListText(std::string_view utf8) {
     }
   };
   // The fields first, as after a single append: a missing introductory text at the end of the
-  // recalculation must not leave them behind. An undone list gets its texts back.
-  const QString positionBefore = Edit1->text();
-  const QString valueBefore = Edit2->text();
-  const auto showAndRecalculate = [this] {
+  // recalculation must not leave them behind.
+  UndoOnOverflow("nic nebylo přidáno", [&] {
+    appendAll();
     ShowCurrentItem();
     Recalculate();
-  };
-  if (!ChangeListOrUndo(QStringLiteral(", nic nebylo přidáno."), appendAll, showAndRecalculate)) {
-    Edit1->setText(positionBefore);
-    Edit2->setText(valueBefore);
-  }
+  });
 }

@@ -35,7 +35,7 @@ void ExpectPaintedFromItsStart(QLineEdit& field) {
 
 struct LongText {
   const char* name;
-  QLineEdit* TForm1::*field;
+  const char* field;               // the field's object name
   std::vector<const char*> items;  // none: a full list
   const char* shown;
 };
@@ -49,7 +49,7 @@ TEST_P(LongFigure, ShowsItsStart) {
     Click(form_->Button1);
   }
   for (const char* item : c.items) AddItem(QString::fromUtf8(item));
-  QLineEdit& field = *(form_.get()->*c.field);
+  QLineEdit& field = *form_->findChild<QLineEdit*>(QString::fromLatin1(c.field));
   ASSERT_EQ(field.text(), QString::fromUtf8(c.shown));
   EXPECT_EQ(field.cursorPosition(), 0);
   ExpectPaintedFromItsStart(field);
@@ -58,15 +58,15 @@ TEST_P(LongFigure, ShowsItsStart) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, LongFigure,
     ::testing::Values(
-        LongText{"Position", &TForm1::Edit1, {}, "10000 z 10000"},
-        LongText{"Value", &TForm1::Edit2, {"-0,123456789012345"}, "-0,123456789012345"},
-        LongText{"Sum", &TForm1::Edit3, {"-1,23456789012345e-100"}, "-1,23456789012345E-100"},
-        LongText{"Mean", &TForm1::Edit4, {"1e308", "1", "1"}, "3,33333333333333E307"},
-        LongText{"GeometricMean", &TForm1::Edit5, {"2e-300", "1", "1"}, "1,25992104989486E-100"},
-        LongText{"Minimum", &TForm1::Edit6, {"-0,123456789012345"}, "-0,123456789012345"},
-        LongText{"Maximum", &TForm1::Edit7, {"-0,123456789012345"}, "-0,123456789012345"},
-        LongText{"Median", &TForm1::Edit8, {"-0,123456789012345"}, "-0,123456789012345"},
-        LongText{"Modus", &TForm1::Edit9, {"-0,123456789012345"}, "-0,123456789012345±0"}),
+        LongText{"Position", "Edit1", {}, "10000 z 10000"},
+        LongText{"Value", "Edit2", {"-0,123456789012345"}, "-0,123456789012345"},
+        LongText{"Sum", "Edit3", {"-1,23456789012345e-100"}, "-1,23456789012345E-100"},
+        LongText{"Mean", "Edit4", {"1e308", "1", "1"}, "3,33333333333333E307"},
+        LongText{"GeometricMean", "Edit5", {"2e-300", "1", "1"}, "1,25992104989487E-100"},
+        LongText{"Minimum", "Edit6", {"-0,123456789012345"}, "-0,123456789012345"},
+        LongText{"Maximum", "Edit7", {"-0,123456789012345"}, "-0,123456789012345"},
+        LongText{"Median", "Edit8", {"-0,123456789012345"}, "-0,123456789012345"},
+        LongText{"Modus", "Edit9", {"-0,123456789012345"}, "-0,123456789012345±0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Stepping to an item shows its value from the start too.

@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The report of the items in the text panel, and how long it stays there.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -49,6 +53,30 @@ TEST_F(WindowTest, ReportStaysUntilNextRecalculation) {
   EXPECT_EQ(PanelLines(), Report({"5"}, {"5"}));
   Click(form_->Button1);
   EXPECT_EQ(form_->Memo1->toPlainText(), SampleIntroText);
+}
+
+// The recalculation puts the introductory text back from what it read last while the file is
+// unchanged: bytes changed behind the program's back under the same size and modification time
+// do not show. A file that changed shows its new text.
+TEST_F(WindowTest, IntroComesBackFromTheLastReadingWhileTheFileIsUnchanged) {
+  const QByteArray path = QFile::encodeName(IntroPath());
+  struct stat before {};
+  ASSERT_EQ(::stat(path.constData(), &before), 0);
+  QByteArray sameSize = SampleIntro;
+  sameSize[sameSize.size() - 1] = 'X';
+  WriteIntro(sameSize);
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+
+  AddItem(QStringLiteral("4"));
+  Click(form_->Button4);
+  ASSERT_EQ(PanelLines(), Report({"4"}, {"4"}));
+  Click(form_->Button1);
+  EXPECT_EQ(form_->Memo1->toPlainText(), SampleIntroText);
+
+  WriteIntro(QByteArray("Nový úvod"));
+  Click(form_->Button1);
+  EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("Nový úvod"));
 }
 
 }  // namespace

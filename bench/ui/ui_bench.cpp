@@ -19,6 +19,7 @@
 #include <QTest>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "ui/Unit1.h"
@@ -110,24 +111,54 @@ void BM_WindowShownLongLine(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowShownLongLine)->Unit(benchmark::kMillisecond);
 
-// A click on "Zobrazit seznam položek" with 10,000 items, to the panel painted. The next store
-// puts the introductory text back, so that each click replaces it with the report.
+using Clock = std::chrono::steady_clock;
+
+// Notes when the first paint of a widget after Arm() has ended.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget& widget) { widget.installEventFilter(this); }
+  void Arm() { painted_.reset(); }
+  std::optional<Clock::time_point> Painted() const { return painted_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || painted_ || inside_) return false;
+    inside_ = true;
+    watched->event(event);
+    inside_ = false;
+    painted_ = Clock::now();
+    return true;
+  }
+
+ private:
+  std::optional<Clock::time_point> painted_;
+  bool inside_ = false;
+};
+
+// A click on "Zobrazit seznam položek" with 10,000 items: /0 to the panel painted, /1 to the
+// whole report in the panel and painted. A store between the clicks puts the introductory text
+// back, so that each click replaces it with the report.
 void BM_ItemReportOnFullList(benchmark::State& state) {
   TForm1 form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");
   FillList(form);
   PaintPanel(form);
+  PaintWatch watch(*form.Memo1->viewport());
   for (auto _ : state) {
+    watch.Arm();
+    const Clock::time_point click = Clock::now();
     QTest::mouseClick(form.Button4, Qt::LeftButton);
     PaintPanel(form);
-    state.PauseTiming();
+    const Clock::time_point end =
+        state.range(0) == 0 ? watch.Painted().value_or(click) : Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - click).count());
     form.Button2Click();
     PaintPanel(form);
-    state.ResumeTiming();
   }
+  state.SetLabel(state.range(0) == 0 ? "to the panel painted" : "to the whole report");
 }
-BENCHMARK(BM_ItemReportOnFullList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItemReportOnFullList)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The window made, shown and exposed, in a running application.
 void BM_WindowShown(benchmark::State& state) {

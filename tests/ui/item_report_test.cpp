@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <algorithm>
 
 #include "window_fixture.h"
 
@@ -53,6 +56,35 @@ TEST_F(WindowTest, ReportStaysUntilNextRecalculation) {
   EXPECT_EQ(PanelLines(), Report({"5"}, {"5"}));
   Click(form_->Button1);
   EXPECT_EQ(form_->Memo1->toPlainText(), SampleIntroText);
+}
+
+// A full list's report is painted before its lower part is added; in the end the panel holds
+// the whole report, shown from its top, with nothing to undo.
+TEST_F(WindowTest, FullListReportIsWhole) {
+  QStringList entered;
+  QStringList sorted{QStringLiteral("0")};
+  while (Unit1::List.Count() < ItemList::Capacity - 1) {
+    Unit1::List.Append();
+    const int value = ItemList::Capacity - Unit1::List.Count();
+    Unit1::List.StoreCurrent(value);
+    entered << QString::number(value);
+    sorted << QString::number(Unit1::List.Count());
+  }
+  Click(form_->Button1);
+  entered << QStringLiteral("0");
+
+  Click(form_->Button4);
+  const QStringList shown = PanelLines();
+  const QStringList expected = Report(entered, sorted);
+  ASSERT_EQ(shown.size(), expected.size());
+  // The first difference only: twenty thousand lines would bury it.
+  const auto [line, _] = std::mismatch(shown.begin(), shown.end(), expected.begin());
+  EXPECT_TRUE(line == shown.end())
+      << "line " << line - shown.begin() + 1 << ": " << line->toStdString();
+  EXPECT_EQ(form_->Memo1->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(form_->Memo1->textCursor().position(), 0);
+  EXPECT_FALSE(form_->Memo1->document()->isUndoAvailable());
+  EXPECT_FALSE(form_->Memo1->document()->isModified());
 }
 
 // The recalculation puts the introductory text back from what it read last while the file is

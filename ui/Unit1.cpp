@@ -36,6 +36,9 @@ auto Guarded(TForm1* form, void (TForm1::*handler)()) {
   return [form, handler] { RunGuarded([form, handler] { (form->*handler)(); }); };
 }
 
+// The panel's property that names the reading of the introductory text it shows.
+constexpr char ShownReading[] = "shownIntroReading";
+
 QString QText(const char* utf8) { return QString::fromUtf8(utf8); }
 QString QName(std::string_view name) { return QString::fromUtf8(name.data(), std::ssize(name)); }
 
@@ -97,6 +100,8 @@ void TForm1::CreateComponents() {
 
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setTabChangesFocus(true);
+  // Lines without a blank are broken anywhere: a long one would make the word wrap slow.
+  Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   BitBtn1->setIcon(ArrowGlyph(ArrowDirection::Up));
   BitBtn2->setIcon(ArrowGlyph(ArrowDirection::Down));
   for (QPushButton* glyphButton : {BitBtn1, BitBtn2}) {
@@ -140,6 +145,8 @@ void TForm1::WireEvents() {
   connect(Edit2, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit2Change));
   // People type a number and press Enter: that stores it as the button does, blink or not.
   connect(Edit2, &QLineEdit::returnPressed, this, Guarded(this, &TForm1::Button2Click));
+  connect(Memo1, &QPlainTextEdit::textChanged, this,
+          [this] { Memo1->setProperty(ShownReading, QVariant()); });
   connect(Timer1, &QTimer::timeout, this, Guarded(this, &TForm1::Timer1Timer));
   connect(Timer2, &QTimer::timeout, this, Guarded(this, &TForm1::Timer2Timer));
   connect(Timer3, &QTimer::timeout, this, Guarded(this, &TForm1::Timer3Timer));
@@ -173,10 +180,13 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LoadIntroText() {
-  const QString text = ReadIntroText().join(u'\n');
-  // The same text again would only be laid out anew, at half the cost of a store on a full list,
-  // and would throw the reader back to its top.
-  if (Memo1->toPlainText() != text) Memo1->setPlainText(text);
+  static IntroTextFile file;
+  const IntroText& intro = file.Read();
+  // The text the panel already shows would only be laid out anew, and would throw the reader
+  // back to its top. Any change of the panel's text forgets which reading it shows.
+  if (Memo1->property(ShownReading).toULongLong() == intro.reading) return;
+  Memo1->setPlainText(intro.text);
+  Memo1->setProperty(ShownReading, intro.reading);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -3,10 +3,16 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 #include <QStringList>
+#include <optional>
 #include <stdexcept>
 
 inline constexpr char IntroFileName[] = "uvod.txt";
+
+// An introductory text is a page, not a book: a larger file is refused. Exactly this many bytes
+// are still read.
+inline constexpr qint64 MaxIntroBytes = 1024 * 1024;
 
 // A file that cannot be read. The message follows "Cannot open file "%s". %s".
 class FileOpenError : public std::runtime_error {
@@ -19,6 +25,41 @@ class FileOpenError : public std::runtime_error {
 // encoding become U+FFFD. Lines end at CR LF, CR or LF; an empty text has no lines.
 QStringList DecodeTextLines(QByteArrayView bytes);
 
-// The lines of "uvod.txt" in the current working directory. Throws FileOpenError when the file
-// cannot be opened or is larger than the text panel is meant for.
-QStringList ReadIntroText();
+// The panel's layout of one line costs time that grows with the square of its length: a line
+// longer than this many characters is shown as lines of this length.
+inline constexpr qsizetype LongestPanelLine = 4096;
+
+// The lines as the panel shows them: each longer than LongestPanelLine split into pieces of at
+// most that length, never inside a UTF-16 surrogate pair.
+QStringList SplitLongLines(const QStringList& lines);
+
+// What tells one state of a file from another without reading it.
+struct FileStamp {
+  QString path;
+  quint64 device = 0;
+  quint64 inode = 0;
+  qint64 size = 0;
+  qint64 modifiedSeconds = 0;
+  qint64 modifiedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The text as read from the file, with a number that is new for every reading: a panel that
+// shows this number shows this text.
+struct IntroText {
+  QString text;  // the lines as SplitLongLines gives them, joined by LF
+  quint64 reading = 0;
+};
+
+// "uvod.txt" in the current working directory, read again only when it has changed. Only a
+// regular file of at most MaxIntroBytes is read, and it is opened without blocking: a pipe or a
+// device in its place cannot stop the window.
+class IntroTextFile {
+ public:
+  // Throws FileOpenError when the file cannot be read.
+  const IntroText& Read();
+
+ private:
+  std::optional<FileStamp> stamp_;
+  IntroText last_;
+};

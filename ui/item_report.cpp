@@ -2,6 +2,9 @@
 // The report of the items in the text panel: in entry order, then sorted.
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 
 #include "core/number_text.h"
 #include "ui/Unit1.h"
@@ -14,6 +17,29 @@ void AppendSection(QStringList& lines, const char* heading, auto valueAt, int co
   for (int i = 1; i <= count; ++i) {
     lines << QString::fromStdString(IntToStr(i) + ".\t" + FormatNumber(valueAt(i)));
   }
+}
+
+// More lines than the panel shows at once.
+constexpr qsizetype kFirstLines = 500;
+
+// A full list's report is 20,000 lines, and the panel's document takes tens of milliseconds to
+// take in that many: a wait on every click. So the panel is painted with the first lines before
+// the rest are added below them, out of sight.
+void ShowInPanel(QPlainTextEdit& panel, const QStringList& lines) {
+  const qsizetype first = std::min(lines.size(), kFirstLines);
+  panel.setPlainText(lines.first(first).join(u'\n'));
+  if (first == lines.size()) return;
+  panel.viewport()->repaint();
+
+  QTextDocument& document = *panel.document();
+  // The rest belongs to the same text: no step of its own to undo, nothing modified.
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
+  QTextCursor end(&document);
+  end.movePosition(QTextCursor::End);
+  end.insertText(u'\n' + lines.sliced(first).join(u'\n'));
+  document.setUndoRedoEnabled(undo);
+  document.setModified(false);
 }
 
 }  // namespace
@@ -32,5 +58,5 @@ void TForm1::Button4Click() {
   AppendSection(
       lines, "Seřazený seznam položek",
       [&](int i) { return sorted[static_cast<std::size_t>(i - 1)]; }, sortedCount);
-  Memo1->setPlainText(lines.join(u'\n'));
+  ShowInPanel(*Memo1, lines);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The window's speed: the store command on a full list, a pasted list of 10,000 numbers, and
-// the making of the window.
+// The window's speed: the store command on a full list, a pasted list of 10,000 numbers, the
+// item report of a full list, and the making of the window, with the sample introductory text
+// and with large ones.
 //
 //   ui_bench                 Google Benchmark runs (offscreen unless QT_QPA_PLATFORM says else)
 //   ui_bench --start-once    starts as the program does, exits once the window is shown and
@@ -13,10 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "core/number_text.h"
@@ -70,6 +74,7 @@ void BM_PasteColumnIntoEmptyList(benchmark::State& state) {
     // Nothing remembered from the round before, the logarithms neither.
     Unit1::List = ItemList{};
     Unit1::Stats = Statistics{};
+    Unit1::Logs = LnCache{};
     state.ResumeTiming();
     form.PasteList(column);
   }
@@ -77,6 +82,110 @@ void BM_PasteColumnIntoEmptyList(benchmark::State& state) {
   state.SetLabel(state.range(0) == 1 ? "histogram" : "value chart");
 }
 BENCHMARK(BM_PasteColumnIntoEmptyList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// "uvod.txt" in the working directory, put back to the sample when the benchmark ends.
+class IntroInPlace {
+ public:
+  explicit IntroInPlace(const QByteArray& bytes) { Write(bytes); }
+  IntroInPlace(const IntroInPlace&) = delete;
+  IntroInPlace& operator=(const IntroInPlace&) = delete;
+  ~IntroInPlace() {
+    QFile::remove(QStringLiteral("uvod.txt"));
+    QFile::copy(QStringLiteral(SAMPLE_INTRO), QStringLiteral("uvod.txt"));
+  }
+
+ private:
+  static void Write(const QByteArray& bytes) {
+    QFile::remove(QStringLiteral("uvod.txt"));
+    QFile file(QStringLiteral("uvod.txt"));
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+  }
+};
+
+// The largest text the window reads, in lines of a page's width.
+QByteArray LargestIntroText() {
+  QByteArray bytes;
+  const QByteArray line = "Statistické výpočty nad seznamem reálných čísel, řádek za řádkem.\n";
+  while (bytes.size() + line.size() <= 1024 * 1024) bytes += line;
+  return bytes + QByteArray(1024 * 1024 - bytes.size(), 'x');
+}
+
+// The same store as BM_StoreOnFullList/0 with the largest text the window reads in place: the
+// unchanged file is neither read nor laid out again.
+void BM_StoreOnFullListLargeIntro(benchmark::State& state) {
+  const IntroInPlace intro(LargestIntroText());
+  BM_StoreOnFullList(state);
+  state.SetLabel("value chart, 1 MiB uvod.txt");
+}
+BENCHMARK(BM_StoreOnFullListLargeIntro)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// Painted at once, as the window is shown or the panel changes.
+void PaintPanel(TForm1& form) {
+  QCoreApplication::sendPostedEvents();
+  form.Memo1->viewport()->repaint();
+}
+
+// The window made and shown with one line of 1 MiB without a blank as its introductory text,
+// its panel painted.
+void BM_WindowShownLongLine(benchmark::State& state) {
+  const IntroInPlace intro(QByteArray(1024 * 1024, 'y'));
+  for (auto _ : state) {
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");
+    PaintPanel(form);
+  }
+}
+BENCHMARK(BM_WindowShownLongLine)->Unit(benchmark::kMillisecond);
+
+using Clock = std::chrono::steady_clock;
+
+// Notes when the first paint of a widget after Arm() has ended.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget& widget) { widget.installEventFilter(this); }
+  void Arm() { painted_.reset(); }
+  std::optional<Clock::time_point> Painted() const { return painted_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || painted_ || inside_) return false;
+    inside_ = true;
+    watched->event(event);
+    inside_ = false;
+    painted_ = Clock::now();
+    return true;
+  }
+
+ private:
+  std::optional<Clock::time_point> painted_;
+  bool inside_ = false;
+};
+
+// A click on "Zobrazit seznam položek" with 10,000 items: /0 to the panel painted, /1 to the
+// whole report in the panel and painted. A store between the clicks puts the introductory text
+// back, so that each click replaces it with the report.
+void BM_ItemReportOnFullList(benchmark::State& state) {
+  TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");
+  FillList(form);
+  PaintPanel(form);
+  PaintWatch watch(*form.Memo1->viewport());
+  for (auto _ : state) {
+    watch.Arm();
+    const Clock::time_point click = Clock::now();
+    QTest::mouseClick(form.Button4, Qt::LeftButton);
+    PaintPanel(form);
+    const Clock::time_point end =
+        state.range(0) == 0 ? watch.Painted().value_or(click) : Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - click).count());
+    form.Button2Click();
+    PaintPanel(form);
+  }
+  state.SetLabel(state.range(0) == 0 ? "to the panel painted" : "to the whole report");
+}
+BENCHMARK(BM_ItemReportOnFullList)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The window made, shown and exposed, in a running application.
 void BM_WindowShown(benchmark::State& state) {

@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The report of the items in the text panel, and how long it stays there.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <algorithm>
 
 #include "window_fixture.h"
 
@@ -49,6 +56,59 @@ TEST_F(WindowTest, ReportStaysUntilNextRecalculation) {
   EXPECT_EQ(PanelLines(), Report({"5"}, {"5"}));
   Click(form_->Button1);
   EXPECT_EQ(form_->Memo1->toPlainText(), SampleIntroText);
+}
+
+// A full list's report is painted before its lower part is added; in the end the panel holds
+// the whole report, shown from its top, with nothing to undo.
+TEST_F(WindowTest, FullListReportIsWhole) {
+  QStringList entered;
+  QStringList sorted{QStringLiteral("0")};
+  while (Unit1::List.Count() < ItemList::Capacity - 1) {
+    Unit1::List.Append();
+    const int value = ItemList::Capacity - Unit1::List.Count();
+    Unit1::List.StoreCurrent(value);
+    entered << QString::number(value);
+    sorted << QString::number(Unit1::List.Count());
+  }
+  Click(form_->Button1);
+  entered << QStringLiteral("0");
+
+  Click(form_->Button4);
+  const QStringList shown = PanelLines();
+  const QStringList expected = Report(entered, sorted);
+  ASSERT_EQ(shown.size(), expected.size());
+  // The first difference only: twenty thousand lines would bury it.
+  const auto [line, _] = std::mismatch(shown.begin(), shown.end(), expected.begin());
+  EXPECT_TRUE(line == shown.end())
+      << "line " << line - shown.begin() + 1 << ": " << line->toStdString();
+  EXPECT_EQ(form_->Memo1->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(form_->Memo1->textCursor().position(), 0);
+  EXPECT_FALSE(form_->Memo1->document()->isUndoAvailable());
+  EXPECT_FALSE(form_->Memo1->document()->isModified());
+}
+
+// The recalculation puts the introductory text back from what it read last while the file is
+// unchanged: bytes changed behind the program's back under the same size and modification time
+// do not show. A file that changed shows its new text.
+TEST_F(WindowTest, IntroComesBackFromTheLastReadingWhileTheFileIsUnchanged) {
+  const QByteArray path = QFile::encodeName(IntroPath());
+  struct stat before {};
+  ASSERT_EQ(::stat(path.constData(), &before), 0);
+  QByteArray sameSize = SampleIntro;
+  sameSize[sameSize.size() - 1] = 'X';
+  WriteIntro(sameSize);
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+
+  AddItem(QStringLiteral("4"));
+  Click(form_->Button4);
+  ASSERT_EQ(PanelLines(), Report({"4"}, {"4"}));
+  Click(form_->Button1);
+  EXPECT_EQ(form_->Memo1->toPlainText(), SampleIntroText);
+
+  WriteIntro(QByteArray("Nový úvod"));
+  Click(form_->Button1);
+  EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("Nový úvod"));
 }
 
 }  // namespace

@@ -1,63 +1,27 @@
 // SPDX-License-Identifier: MIT
-// The window at start: the introductory text by its byte-order mark, and a start without it.
+// The window at start: the introductory text, and a start without a readable one.
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "ui/components.h"
+#include "ui/intro_text.h"
 #include "window_fixture.h"
 
 namespace {
 
-struct IntroCase {
-  const char* name;
-  QByteArray bytes;
-  QString shown;
-};
-
-QByteArray Utf16(const QString& text, bool littleEndian) {
-  QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-  for (QChar c : text) {
-    const char low = static_cast<char>(c.unicode() & 0xFF);
-    const char high = static_cast<char>(c.unicode() >> 8);
-    bytes.append(littleEndian ? low : high).append(littleEndian ? high : low);
-  }
-  return bytes;
-}
-
-const QString kCzech = QStringLiteral("Příliš žluťoučký kůň\núpěl ďábelské ódy");
-
-class IntroText : public StartUpTest, public ::testing::WithParamInterface<IntroCase> {};
-
-TEST_P(IntroText, PanelShowsTheFileAsItsMarkSays) {
-  WriteIntro(GetParam().bytes);
+// The decoding itself is tested without a window; this is its wiring.
+TEST_F(StartUpTest, PanelShowsTheIntroAsItsMarkSays) {
+  const QString czech = QStringLiteral("Příliš žluťoučký kůň\núpěl ďábelské ódy");
+  WriteIntro(QByteArray("\xEF\xBB\xBF") + czech.toUtf8());
   Open();
-  EXPECT_EQ(form_->Memo1->toPlainText(), GetParam().shown);
+  EXPECT_EQ(form_->Memo1->toPlainText(), czech);
   EXPECT_TRUE(boxes_.Seen().empty());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    ByteOrderMarks, IntroText,
-    ::testing::Values(IntroCase{"Utf8Mark", QByteArray("\xEF\xBB\xBF") + kCzech.toUtf8(), kCzech},
-                      IntroCase{"Utf16LittleEndianMark", Utf16(kCzech, true), kCzech},
-                      IntroCase{"Utf16BigEndianMark", Utf16(kCzech, false), kCzech},
-                      // Without a mark the locale's encoding, UTF-8 here.
-                      IntroCase{"NoMark", kCzech.toUtf8(), kCzech},
-                      IntroCase{"InvalidBytesBecomeReplacementCharacters",
-                                QByteArray("a\xC3(b\xFF"), QStringLiteral("a\uFFFD(b\uFFFD")},
-                      IntroCase{"HalfAUtf16Character",
-                                QByteArray("\xFF\xFE"
-                                           "a\0b",
-                                           5),
-                                QStringLiteral("a\uFFFD")},
-                      IntroCase{"EveryLineEnd", QByteArray("one\r\ntwo\rthree\nfour\n"),
-                                QStringLiteral("one\ntwo\nthree\nfour")},
-                      IntroCase{"EmptyLinesKept", QByteArray("one\n\n\nfour"),
-                                QStringLiteral("one\n\n\nfour")},
-                      IntroCase{"EmptyFile", QByteArray(), QString()},
-                      IntroCase{"OnlyAMark", QByteArray("\xEF\xBB\xBF"), QString()}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpTest, WindowStartsAsDesigned) {
   WriteIntro(SampleIntro);
@@ -109,13 +73,75 @@ TEST_F(StartUpTest, MissingIntroIsReportedOnceAndStartUpGoesOn) {
   EXPECT_EQ(ChartPixel(0, 0), Black);  // the value chart's frame
 }
 
-TEST_F(StartUpTest, FolderInPlaceOfTheIntroIsReported) {
-  ASSERT_TRUE(QDir().mkdir(IntroPath()));
+// What cannot be an introductory text is refused before it is read, as a missing file is: a
+// pipe would wait for a writer for ever, a device would be read without end.
+struct RefusedIntro {
+  const char* name;
+  void (*make)(const QString& path);
+  const char* reason;
+};
+
+class RefusedIntroFile : public StartUpTest, public ::testing::WithParamInterface<RefusedIntro> {};
+
+TEST_P(RefusedIntroFile, IsReportedOnceAndStartUpGoesOn) {
+  GetParam().make(IntroPath());
   Open();
   ASSERT_EQ(boxes_.Seen().size(), 1u);
-  EXPECT_TRUE(boxes_.Seen().front().text.startsWith(
-      QStringLiteral("Cannot open file \"%1\". ").arg(IntroPath())));
+  EXPECT_EQ(boxes_.Seen().front().text,
+            QStringLiteral("Cannot open file \"%1\". %2.").arg(IntroPath(), GetParam().reason));
   EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("Memo1"));
+  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(ShowHistogramCaption));
+  EXPECT_EQ(form_->Memo1->toolTip(), QStringLiteral("Místo pro textové informace"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RefusedIntroFile,
+    ::testing::Values(RefusedIntro{"Pipe",
+                                   [](const QString& path) {
+                                     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600),
+                                               0);
+                                   },
+                                   "Not a regular file"},
+                      RefusedIntro{"LinkToADevice",
+                                   [](const QString& path) {
+                                     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+                                   },
+                                   "Not a regular file"},
+                      RefusedIntro{"Folder",
+                                   [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); },
+                                   "Is a directory"},
+                      RefusedIntro{"LargerThanOneMebibyte",
+                                   [](const QString& path) {
+                                     QFile file(path);
+                                     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                     ASSERT_TRUE(file.resize(MaxIntroBytes + 1));
+                                   },
+                                   "File too large"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A pipe put in the file's place while the program runs stops no command.
+TEST_F(StartUpTest, PipeReplacingTheIntroIsReportedByTheNextCommand) {
+  WriteIntro(SampleIntro);
+  Open();
+  ASSERT_TRUE(QFile::remove(IntroPath()));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(IntroPath()).constData(), 0600), 0);
+  Click(form_->Button1);
+  ASSERT_EQ(boxes_.Seen().size(), 1u);
+  EXPECT_TRUE(boxes_.Seen().front().text.endsWith(QStringLiteral("Not a regular file.")));
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
+  EXPECT_EQ(form_->Memo1->toPlainText(), SampleIntroText);
+}
+
+// A line of 1 MiB without a blank is shown whole, in lines the panel lays out quickly.
+TEST_F(StartUpTest, LongLineIsShownInPieces) {
+  const QByteArray line(MaxIntroBytes, 'y');
+  WriteIntro(line);
+  Open();
+  EXPECT_TRUE(boxes_.Seen().empty());
+  const QStringList lines = PanelLines();
+  EXPECT_EQ(lines.size(), MaxIntroBytes / LongestPanelLine);
+  EXPECT_EQ(lines.join(QString()), QString::fromLatin1(line));
+  EXPECT_EQ(form_->Memo1->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 }  // namespace

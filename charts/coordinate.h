@@ -12,6 +12,6 @@ inline constexpr int kCoordinateLimit = 1'000'000;
 // Rounds to the nearest integer, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
 // 100 × value / scale can exceed a 32-bit integer by far (items 1 and −1e12 ask for a bar of
 // −1e14 pixels), so x is first clamped to ±kCoordinateLimit; NaN gives 0.
-int RoundCoordinate(Extended x);
+int RoundCoordinate(core::Extended x);
 
 }  // namespace statistika::charts

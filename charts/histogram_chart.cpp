@@ -18,12 +18,12 @@ int BinHeight(int items, int count) {
   if (count < 1) {
     return 0;
   }
-  return RoundCoordinate(static_cast<Extended>(items) * kFullHeight / count);
+  return RoundCoordinate(static_cast<core::Extended>(items) * kFullHeight / count);
 }
 
 }  // namespace
 
-void DrawHistogramChart(Canvas& canvas, const ItemList& list, const Statistics& stats) {
+void DrawHistogramChart(Canvas& canvas, const core::ItemList& list, const core::Statistics& stats) {
   canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
 
   canvas.SetBrushColor(Colors::kRed);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+namespace statistika::core {
 class ItemList;
 struct Statistics;
+}  // namespace statistika::core
 
 namespace statistika::charts {
 
@@ -10,6 +12,6 @@ class Canvas;
 
 // One red bar per histogram bin, as high as the bin's share of the items in percent.
 // Only for a non-empty list.
-void DrawHistogramChart(Canvas& canvas, const ItemList& list, const Statistics& stats);
+void DrawHistogramChart(Canvas& canvas, const core::ItemList& list, const core::Statistics& stats);
 
 }  // namespace statistika::charts

@@ -14,8 +14,8 @@ namespace statistika::charts {
 namespace {
 
 // kFullHeight pixels above the baseline for the scale, below it for negative values.
-int ValueY(double value, Extended scale) {
-  return kBaseline - RoundCoordinate(Extended{kFullHeight} * value / scale);
+int ValueY(double value, core::Extended scale) {
+  return kBaseline - RoundCoordinate(core::Extended{kFullHeight} * value / scale);
 }
 
 // A dashed line across the chart in the pen colour already set, with its label above it.
@@ -37,13 +37,14 @@ int TickBottom(int i) {
 
 }  // namespace
 
-void DrawValueChart(Canvas& canvas, const ItemList& list, const Statistics& stats) {
+void DrawValueChart(Canvas& canvas, const core::ItemList& list, const core::Statistics& stats) {
   // The frame is drawn with whatever brush and pen the last drawing left: white and solid
   // black, as this chart and the histogram chart both leave them.
   canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
 
   canvas.SetBrushColor(Colors::kGreen);
-  const Extended scale = stats.Maximum == 0 ? Extended{1} : Extended{stats.Maximum};
+  const core::Extended scale =
+      stats.Maximum == 0 ? core::Extended{1} : core::Extended{stats.Maximum};
   const int count = list.Count();
   int i = 1;
   for (double value : list.Items()) {
@@ -54,9 +55,9 @@ void DrawValueChart(Canvas& canvas, const ItemList& list, const Statistics& stat
   canvas.SetBrushColor(Colors::kWhite);
   canvas.SetPenStyle(PenStyle::Dash);
   canvas.SetPenColor(Colors::kRed);
-  DrawLevel(canvas, ValueY(stats.Maximum, scale), "max = " + FormatNumber(stats.Maximum));
+  DrawLevel(canvas, ValueY(stats.Maximum, scale), "max = " + core::FormatNumber(stats.Maximum));
   canvas.SetPenColor(Colors::kBlue);
-  DrawLevel(canvas, ValueY(stats.Mean, scale), "A-průměr = " + FormatNumber(stats.Mean));
+  DrawLevel(canvas, ValueY(stats.Mean, scale), "A-průměr = " + core::FormatNumber(stats.Mean));
 
   // The axis and its labels come last and cover what the level labels put in their way.
   canvas.SetPenStyle(PenStyle::Solid);
@@ -64,7 +65,7 @@ void DrawValueChart(Canvas& canvas, const ItemList& list, const Statistics& stat
   canvas.MoveTo(kAxisLeft, kBaseline);
   canvas.LineTo(kAxisRight, kBaseline);
   canvas.TextOut(kAxisLeft, kPositionLabelTop, "0");
-  canvas.TextOut(BarLeft(count), kCountLabelTop, IntToStr(count));
+  canvas.TextOut(BarLeft(count), kCountLabelTop, core::IntToStr(count));
 
   // Each tick is drawn from its lower end up to the axis.
   for (int i = 0; i <= count; ++i) {
@@ -73,7 +74,7 @@ void DrawValueChart(Canvas& canvas, const ItemList& list, const Statistics& stat
   }
   // Also writes "0" once more over the lower end of the first tick.
   for (int i = 0; i <= count; i += kLongTickEvery) {
-    canvas.TextOut(BarLeft(i), kPositionLabelTop, IntToStr(i));
+    canvas.TextOut(BarLeft(i), kPositionLabelTop, core::IntToStr(i));
   }
 }
 

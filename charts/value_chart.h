@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+namespace statistika::core {
 class ItemList;
 struct Statistics;
+}  // namespace statistika::core
 
 namespace statistika::charts {
 
@@ -10,6 +12,6 @@ class Canvas;
 
 // One bar per item, dashed lines at the maximum and the mean, the axis with ticks and labels.
 // Draws from the statistics as last computed, also for an empty list.
-void DrawValueChart(Canvas& canvas, const ItemList& list, const Statistics& stats);
+void DrawValueChart(Canvas& canvas, const core::ItemList& list, const core::Statistics& stats);
 
 }  // namespace statistika::charts

@@ -6,6 +6,8 @@
 
 #include "core/number_text.h"
 
+namespace statistika::core {
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -72,3 +74,5 @@ ColumnText ReadColumnText(std::string_view text, int freePlaces) {
   }
   return result;
 }
+
+}  // namespace statistika::core

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace statistika::core {
+
 // A text is a list when it holds a line break (CR or LF), a tab or a semicolon: what a
 // spreadsheet's copied cells look like. Any other text is one value, to be typed or pasted into
 // the value field as it is.
@@ -31,3 +33,5 @@ struct ColumnText {
 // problem in reading order: a bad piece among the first freePlaces pieces, or a piece beyond
 // them; in the second case the rest of the text is only counted.
 ColumnText ReadColumnText(std::string_view text, int freePlaces);
+
+}  // namespace statistika::core

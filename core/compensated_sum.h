@@ -7,6 +7,8 @@
 
 #include "core/extended.h"
 
+namespace statistika::core {
+
 class CompensatedSum {
  public:
   void Add(Extended term) {
@@ -25,3 +27,5 @@ class CompensatedSum {
   Extended sum_ = 0;
   Extended lost_ = 0;
 };
+
+}  // namespace statistika::core

@@ -3,6 +3,8 @@
 
 #include "core/number_text.h"
 
+namespace statistika::core {
+
 bool ItemList::Append() {
   if (count_ >= Capacity) return false;
   ++count_;
@@ -36,3 +38,5 @@ void ItemList::StepDown() {
 std::string ItemList::PositionText() const { return IntToStr(current_) + " z " + IntToStr(count_); }
 
 std::string ItemList::CurrentValueText() const { return FormatNumber(Value(current_)); }
+
+}  // namespace statistika::core

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+namespace statistika::core {
+
 class ItemList {
  public:
   static constexpr int Capacity = 10000;
@@ -39,3 +41,5 @@ class ItemList {
   int count_ = 0;
   int current_ = 0;
 };
+
+}  // namespace statistika::core

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace statistika::core {
+
 namespace {
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -42,3 +44,5 @@ std::span<const Extended> LnCache::Update(std::span<const double> items) {
   items_.assign(items.begin(), items.end());
   return logs_;
 }
+
+}  // namespace statistika::core

@@ -8,6 +8,8 @@
 
 #include "core/extended.h"
 
+namespace statistika::core {
+
 class LnCache {
  public:
   // The logarithms of items, in order; entries for non-positive items are unused.
@@ -20,3 +22,5 @@ class LnCache {
 
 // ln x in extended precision: the C library's logl, within an extended ulp of the true value.
 Extended LnExtended(Extended x);
+
+}  // namespace statistika::core

@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+namespace statistika::core {
+
 namespace {
 
 char32_t g_separator = U'.';
@@ -275,3 +277,5 @@ void SetDecimalSeparator(char32_t separator) {
 }
 
 char32_t DecimalSeparator() { return g_separator; }
+
+}  // namespace statistika::core

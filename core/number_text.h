@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace statistika::core {
+
 struct ParsedNumber {
   double value = 0;
   // 0 when the whole text is a number; otherwise the 1-based position of the first character
@@ -36,3 +38,5 @@ std::string IntToStr(long long value);
 // The decimal separator that FormatNumber writes; "." until set.
 void SetDecimalSeparator(char32_t separator);
 char32_t DecimalSeparator();
+
+}  // namespace statistika::core

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <utility>
 
+namespace statistika::core {
+
 namespace {
 
 constexpr std::uint64_t kSign = 1ULL << 63;
@@ -64,3 +66,5 @@ void SortAscending(std::span<const double> items, std::vector<double>& sorted) {
     }
   }
 }
+
+}  // namespace statistika::core

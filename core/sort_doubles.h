@@ -6,4 +6,8 @@
 #include <span>
 #include <vector>
 
+namespace statistika::core {
+
 void SortAscending(std::span<const double> items, std::vector<double>& sorted);
+
+}  // namespace statistika::core

@@ -10,6 +10,8 @@
 #include "core/number_text.h"
 #include "core/sort_doubles.h"
 
+namespace statistika::core {
+
 namespace {
 
 constexpr int kBinCount = 100;
@@ -147,3 +149,5 @@ std::string ModusText(const Statistics& stats) {
   return FormatNumber(stats.Modus) + "±" +
          FormatNumber(static_cast<double>(Extended{stats.BinWidth} / 2));
 }
+
+}  // namespace statistika::core

@@ -10,6 +10,8 @@
 #include "core/item_list.h"
 #include "core/ln_cache.h"
 
+namespace statistika::core {
+
 // A figure whose value does not fit a double. The list is untouched and the statistics keep
 // the figures of the last recalculation that succeeded.
 class FigureOverflow : public std::overflow_error {
@@ -53,3 +55,5 @@ void ComputeHistogram(const ItemList& list, Statistics& stats);
 std::string GeometricMeanText(const Statistics& stats);
 // The modus with half the bin width, e.g. «3,45±0,05».
 std::string ModusText(const Statistics& stats);
+
+}  // namespace statistika::core

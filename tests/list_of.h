@@ -6,8 +6,8 @@
 
 #include "core/item_list.h"
 
-inline ItemList ListOf(const std::vector<double>& values) {
-  ItemList list;
+inline statistika::core::ItemList ListOf(const std::vector<double>& values) {
+  statistika::core::ItemList list;
   for (double v : values) {
     list.Append();
     list.StoreCurrent(v);

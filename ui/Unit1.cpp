@@ -16,9 +16,9 @@
 #include "ui/regional_settings.h"
 
 namespace Unit1 {
-ItemList List;
-Statistics Stats;
-LnCache Logs;
+core::ItemList List;
+core::Statistics Stats;
+core::LnCache Logs;
 CreditMarquee Credit;
 }  // namespace Unit1
 
@@ -45,8 +45,8 @@ QString QName(std::string_view name) { return QString::fromUtf8(name.data(), std
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-  Unit1::Stats = Statistics{};
-  Unit1::Logs = LnCache{};
+  Unit1::Stats = core::Statistics{};
+  Unit1::Logs = core::LnCache{};
   Unit1::Credit = CreditMarquee{};
   ReadRegionalDecimalSeparator();
 
@@ -170,7 +170,7 @@ void TForm1::FormCreate() {
   SetHint("Edit1");
   SetHint("Edit2");
   SetHint("Button1");
-  Unit1::List = ItemList{};
+  Unit1::List = core::ItemList{};
   Button5->setText(QText(ShowHistogramCaption));
   for (const HintText& hint : Hints) {
     if (hint.control != "Edit1" && hint.control != "Edit2" && hint.control != "Button1") {

@@ -12,6 +12,9 @@
 #include "ui/credit_line.h"
 #include "ui/value_edit.h"
 
+// The window speaks of the item list, the number text and the statistics by their short names.
+namespace core = statistika::core;
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,10 +25,10 @@ class TTimer;
 // The unit's state, beside the window from start to exit. The chart mode is not here: it is the
 // caption of Button5.
 namespace Unit1 {
-extern ItemList List;         // the items the user builds
-extern Statistics Stats;      // the figures of the last recalculation
-extern LnCache Logs;          // the items' logarithms, so that a recalculation only redoes edits
-extern CreditMarquee Credit;  // the credit line and its position
+extern core::ItemList List;     // the items the user builds
+extern core::Statistics Stats;  // the figures of the last recalculation
+extern core::LnCache Logs;      // the items' logarithms, so that a recalculation only redoes edits
+extern CreditMarquee Credit;    // the credit line and its position
 }  // namespace Unit1
 
 // The captions of Button5, which names the chart a press switches to.

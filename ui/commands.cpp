@@ -28,15 +28,15 @@ void TForm1::ShowCurrentItem() {
 
 void TForm1::UndoOnOverflow(std::string_view notDone, const std::function<void()>& change) {
   // The figures too: the summary may have been written before the histogram overflowed.
-  const auto listBefore = std::make_unique<const ItemList>(Unit1::List);
-  const Statistics statsBefore = Unit1::Stats;
+  const auto listBefore = std::make_unique<const core::ItemList>(Unit1::List);
+  const core::Statistics statsBefore = Unit1::Stats;
   try {
     change();
-  } catch (const FigureOverflow& overflow) {
+  } catch (const core::FigureOverflow& overflow) {
     Unit1::List = *listBefore;
     Unit1::Stats = statsBefore;
     ShowCurrentItem();
-    throw FigureOverflow(std::string(overflow.what()) + ", " + std::string(notDone));
+    throw core::FigureOverflow(std::string(overflow.what()) + ", " + std::string(notDone));
   }
 }
 
@@ -56,7 +56,7 @@ void TForm1::Button2Click() {
     SetFieldText(*Edit2, QStringLiteral("---"));
     return;
   }
-  if (const std::optional<double> value = ParseValueText(Edit2->text().toStdString())) {
+  if (const std::optional<double> value = core::ParseValueText(Edit2->text().toStdString())) {
     UndoOnOverflow("položka nebyla uložena", [&] {
       Unit1::List.StoreCurrent(*value);
       SetFieldText(*Edit2, QText(Unit1::List.CurrentValueText()));
@@ -109,17 +109,17 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Recalculate() {
-  ComputeSummary(Unit1::List, Unit1::Stats, Unit1::Logs);
-  ComputeHistogram(Unit1::List, Unit1::Stats);
+  core::ComputeSummary(Unit1::List, Unit1::Stats, Unit1::Logs);
+  core::ComputeHistogram(Unit1::List, Unit1::Stats);
 
-  const Statistics& stats = Unit1::Stats;
-  SetFieldText(*Edit3, QText(FormatNumber(stats.Sum)));
-  SetFieldText(*Edit4, QText(FormatNumber(stats.Mean)));
-  SetFieldText(*Edit6, QText(FormatNumber(stats.Minimum)));
-  SetFieldText(*Edit7, QText(FormatNumber(stats.Maximum)));
-  SetFieldText(*Edit5, QText(GeometricMeanText(stats)));
-  SetFieldText(*Edit9, QText(ModusText(stats)));
-  SetFieldText(*Edit8, QText(FormatNumber(stats.Median)));
+  const core::Statistics& stats = Unit1::Stats;
+  SetFieldText(*Edit3, QText(core::FormatNumber(stats.Sum)));
+  SetFieldText(*Edit4, QText(core::FormatNumber(stats.Mean)));
+  SetFieldText(*Edit6, QText(core::FormatNumber(stats.Minimum)));
+  SetFieldText(*Edit7, QText(core::FormatNumber(stats.Maximum)));
+  SetFieldText(*Edit5, QText(core::GeometricMeanText(stats)));
+  SetFieldText(*Edit9, QText(core::ModusText(stats)));
+  SetFieldText(*Edit8, QText(core::FormatNumber(stats.Median)));
 
   const QString mode = Button5->text();
   if (mode == QString::fromUtf8(ShowValuesCaption)) {

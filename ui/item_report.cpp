@@ -15,7 +15,7 @@ void AppendSection(QStringList& lines, const char* heading, auto valueAt, int co
   lines << QString::fromUtf8(heading) << QStringLiteral("   ")
         << QStringLiteral("Položka:\tObsah položky:");
   for (int i = 1; i <= count; ++i) {
-    lines << QString::fromStdString(IntToStr(i) + ".\t" + FormatNumber(valueAt(i)));
+    lines << QString::fromStdString(core::IntToStr(i) + ".\t" + core::FormatNumber(valueAt(i)));
   }
 }
 
@@ -45,7 +45,7 @@ void ShowInPanel(QPlainTextEdit& panel, const QStringList& lines) {
 }  // namespace
 
 void TForm1::Button4Click() {
-  const ItemList& list = Unit1::List;
+  const core::ItemList& list = Unit1::List;
   const std::vector<double>& sorted = Unit1::Stats.Sorted;
   // The sorted copy is that of the last recalculation that succeeded; after a failed one it
   // may hold fewer items than the list.

@@ -9,6 +9,8 @@
 
 #include "core/column_text.h"
 
+namespace core = statistika::core;
+
 namespace {
 
 // The path of the one local file a drag carries; empty for anything else.
@@ -35,7 +37,7 @@ TListDropTarget::TListDropTarget(QWidget* form, std::function<void(const QString
 bool TListDropTarget::Takes(const QMimeData* data, bool intoField) const {
   if (!LocalFile(data).isEmpty()) return true;
   if (!data->hasText()) return false;
-  return !intoField || IsListText(data->text().toStdString());
+  return !intoField || core::IsListText(data->text().toStdString());
 }
 
 void TListDropTarget::HandOn(const QMimeData* data) {

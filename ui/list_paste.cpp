@@ -23,7 +23,7 @@ QString ItemsWord(long long count) {
   return QStringLiteral("položek");
 }
 
-QString Decimal(long long value) { return QString::fromStdString(IntToStr(value)); }
+QString Decimal(long long value) { return QString::fromStdString(core::IntToStr(value)); }
 
 }  // namespace
 
@@ -75,16 +75,16 @@ void TForm1::DropListFile(const QString& path) {
 }
 
 void TForm1::AddListText(std::string_view utf8) {
-  const int freePlaces = ItemList::Capacity - Unit1::List.Count();
-  const ColumnText read = ReadColumnText(utf8, freePlaces);
+  const int freePlaces = core::ItemList::Capacity - Unit1::List.Count();
+  const core::ColumnText read = core::ReadColumnText(utf8, freePlaces);
   switch (read.outcome) {
-    case ColumnText::Outcome::BadPiece:
+    case core::ColumnText::Outcome::BadPiece:
       ShowWarningBox(BadPieceText(read.badLine, read.badPiece));
       return;
-    case ColumnText::Outcome::TooMany:
+    case core::ColumnText::Outcome::TooMany:
       ShowWarningBox(TooManyItemsText(freePlaces, read.pieceCount));
       return;
-    case ColumnText::Outcome::Read:
+    case core::ColumnText::Outcome::Read:
       break;
   }
   if (read.values.empty()) return;

@@ -5,9 +5,13 @@
 
 #include "core/number_text.h"
 
+namespace core = statistika::core;
+
 char32_t DecimalSeparatorOf(const QLocale& locale) {
   const QList<uint> symbol = locale.decimalPoint().toUcs4();
   return symbol.isEmpty() ? U'.' : static_cast<char32_t>(symbol.front());
 }
 
-void ReadRegionalDecimalSeparator() { SetDecimalSeparator(DecimalSeparatorOf(QLocale::system())); }
+void ReadRegionalDecimalSeparator() {
+  core::SetDecimalSeparator(DecimalSeparatorOf(QLocale::system()));
+}

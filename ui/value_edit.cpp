@@ -12,6 +12,8 @@
 
 #include "core/column_text.h"
 
+namespace core = statistika::core;
+
 TValueEdit::TValueEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TValueEdit::SetListPaste(std::function<void(const QString&)> pasteList) {
@@ -21,7 +23,7 @@ void TValueEdit::SetListPaste(std::function<void(const QString&)> pasteList) {
 void TValueEdit::PasteFromClipboard() {
   if (isReadOnly()) return;
   const QString text = QGuiApplication::clipboard()->text();
-  if (pasteList_ && IsListText(text.toStdString())) {
+  if (pasteList_ && core::IsListText(text.toStdString())) {
     pasteList_(text);
   } else {
     paste();

@@ -13,19 +13,20 @@
 namespace {
 
 namespace charts = statistika::charts;
+namespace core = statistika::core;
 
 struct FullList {
-  ItemList list;
-  Statistics stats;
+  core::ItemList list;
+  core::Statistics stats;
 
   FullList() {
-    for (int i = 0; i < ItemList::Capacity; ++i) {
+    for (int i = 0; i < core::ItemList::Capacity; ++i) {
       list.Append();
       list.StoreCurrent((i * 37 % 101) - 20.5);
     }
-    LnCache logs;
-    ComputeSummary(list, stats, logs);
-    ComputeHistogram(list, stats);
+    core::LnCache logs;
+    core::ComputeSummary(list, stats, logs);
+    core::ComputeHistogram(list, stats);
   }
 };
 

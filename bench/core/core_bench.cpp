@@ -11,6 +11,8 @@
 #include "core/sort_doubles.h"
 #include "core/statistics.h"
 
+namespace statistika::core {
+
 namespace {
 
 ItemList RandomList(int count, unsigned seed = 42) {
@@ -113,3 +115,5 @@ void BM_FormatNumber(benchmark::State& state) {
 BENCHMARK(BM_FormatNumber);
 
 }  // namespace
+
+}  // namespace statistika::core

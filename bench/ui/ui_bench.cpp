@@ -33,7 +33,7 @@ namespace {
 double SpreadValue(int k) { return 1.0 + static_cast<double>((k * 7919) % 10007) / 10.0; }
 
 void FillList(TForm1& form) {
-  while (Unit1::List.Count() < ItemList::Capacity - 1) {
+  while (Unit1::List.Count() < core::ItemList::Capacity - 1) {
     Unit1::List.Append();
     Unit1::List.StoreCurrent(SpreadValue(Unit1::List.Count()));
   }
@@ -66,19 +66,20 @@ void BM_PasteColumnIntoEmptyList(benchmark::State& state) {
   if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");
   if (state.range(0) == 1) form.Button5Click();  // the histogram
   QString column;
-  for (int k = 1; k <= ItemList::Capacity; ++k) {
-    column += QString::fromStdString(FormatNumber(SpreadValue(k))) + u'\n';
+  for (int k = 1; k <= core::ItemList::Capacity; ++k) {
+    column += QString::fromStdString(core::FormatNumber(SpreadValue(k))) + u'\n';
   }
   for (auto _ : state) {
     state.PauseTiming();
     // Nothing remembered from the round before, the logarithms neither.
-    Unit1::List = ItemList{};
-    Unit1::Stats = Statistics{};
-    Unit1::Logs = LnCache{};
+    Unit1::List = core::ItemList{};
+    Unit1::Stats = core::Statistics{};
+    Unit1::Logs = core::LnCache{};
     state.ResumeTiming();
     form.PasteList(column);
   }
-  if (Unit1::List.Count() != ItemList::Capacity) state.SkipWithError("the column was not added");
+  if (Unit1::List.Count() != core::ItemList::Capacity)
+    state.SkipWithError("the column was not added");
   state.SetLabel(state.range(0) == 1 ? "histogram" : "value chart");
 }
 BENCHMARK(BM_PasteColumnIntoEmptyList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

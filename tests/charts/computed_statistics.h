@@ -8,11 +8,11 @@
 namespace statistika::charts {
 
 // Summary and histogram of a non-empty list.
-inline Statistics ComputedStatistics(const ItemList& list) {
-  Statistics stats;
-  LnCache logs;
-  ComputeSummary(list, stats, logs);
-  ComputeHistogram(list, stats);
+inline core::Statistics ComputedStatistics(const core::ItemList& list) {
+  core::Statistics stats;
+  core::LnCache logs;
+  core::ComputeSummary(list, stats, logs);
+  core::ComputeHistogram(list, stats);
   return stats;
 }
 

@@ -10,11 +10,11 @@ namespace {
 
 struct RoundCase {
   const char* name;
-  Extended x;
+  core::Extended x;
   int expected;
 };
 
-constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
+constexpr core::Extended kInfinity = std::numeric_limits<core::Extended>::infinity();
 
 const RoundCase kRoundCases[] = {
     {"half rounds down to even", 2.5L, 2},
@@ -30,7 +30,7 @@ const RoundCase kRoundCases[] = {
     {"double range", -1e310L, -1000000},
     {"infinity", kInfinity, 1000000},
     {"negative infinity", -kInfinity, -1000000},
-    {"not a number", std::numeric_limits<Extended>::quiet_NaN(), 0},
+    {"not a number", std::numeric_limits<core::Extended>::quiet_NaN(), 0},
 };
 
 TEST(RoundCoordinate, RoundsHalvesToEvenAndClampsFarCoordinates) {

@@ -50,7 +50,7 @@ const HistogramCase kHistogramCases[] = {
 
 TEST(HistogramChart, BarHeightIsTheBinsShareInPercent) {
   for (const HistogramCase& row : kHistogramCases) {
-    const ItemList list = ListOf(row.items);
+    const core::ItemList list = ListOf(row.items);
     RecordingCanvas canvas;
     DrawHistogramChart(canvas, list, ComputedStatistics(list));
     for (const auto& [bin, bar] : row.bars) {
@@ -60,8 +60,8 @@ TEST(HistogramChart, BarHeightIsTheBinsShareInPercent) {
 }
 
 TEST(HistogramChart, DrawsBinsOneToHundredAndOneThenTheAxisWithoutTouchingThePen) {
-  const ItemList list = ListOf({5});
-  Statistics stats = ComputedStatistics(list);
+  const core::ItemList list = ListOf({5});
+  core::Statistics stats = ComputedStatistics(list);
   // The core never fills a bin above 101; only a state made by hand shows that the chart leaves
   // them out even when they hold something.
   stats.Histogram[102] = 1;
@@ -97,7 +97,7 @@ TEST(HistogramChartPixels, BarsStandOnTheAxis) {
       {"three of seven items", "histogram_3_of_7", {1, 1, 1, 2, 3, 4, 5}, 34, 107},
   };
   for (const Case& row : cases) {
-    const ItemList list = ListOf(row.items);
+    const core::ItemList list = ListOf(row.items);
     RasterCanvas canvas(342, 184);
     DrawHistogramChart(canvas, list, ComputedStatistics(list));
     const QImage& image = canvas.Image();
@@ -119,7 +119,7 @@ TEST(HistogramChartPixels, EmptyHistogramDrawsOnlyTheAxis) {
   // The core files every item in some bin, so no list gives an empty histogram; this one is made
   // by hand to show that bars of height 0 leave nothing but the axis.
   RasterCanvas canvas(342, 184);
-  DrawHistogramChart(canvas, ListOf({7}), Statistics{});
+  DrawHistogramChart(canvas, ListOf({7}), core::Statistics{});
   const QImage& image = canvas.Image();
   SavePicture(image, "histogram_empty");
   for (int x = 1; x < 341; ++x) {

@@ -19,15 +19,15 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-Statistics Figures(double maximum, double mean) {
-  Statistics stats;
+core::Statistics Figures(double maximum, double mean) {
+  core::Statistics stats;
   stats.Maximum = maximum;
   stats.Mean = mean;
   return stats;
 }
 
 TEST(ValueChart, DrawsBarsLevelsAxisTicksAndLabelsInOrder) {
-  const ItemList list = ListOf({4, -1, 0.5, 1.5});
+  const core::ItemList list = ListOf({4, -1, 0.5, 1.5});
   RecordingCanvas canvas;
   DrawValueChart(canvas, list, Figures(4, 1.25));
   EXPECT_EQ(canvas.Calls(), (Calls{
@@ -69,7 +69,7 @@ TEST(ValueChart, DrawsBarsLevelsAxisTicksAndLabelsInOrder) {
 
 TEST(ValueChart, EmptyListDrawsTheFiguresLastComputed) {
   RecordingCanvas canvas;
-  DrawValueChart(canvas, ItemList{}, Figures(8, 2));
+  DrawValueChart(canvas, core::ItemList{}, Figures(8, 2));
   // clang-format off
   EXPECT_EQ(canvas.Calls(), (Calls{
       "Rectangle 0 0 342 184",
@@ -299,7 +299,7 @@ TEST(ValueChartPixels, NegativeMaximumTurnsTheBarsUpwards) {
 
 TEST(ValueChartPixels, EmptyListBeforeAnyFigures) {
   RasterCanvas canvas(342, 184);
-  DrawValueChart(canvas, ItemList{}, Statistics{});
+  DrawValueChart(canvas, core::ItemList{}, core::Statistics{});
   const QImage& image = canvas.Image();
   SavePicture(image, "value_chart_empty");
   for (int x = 30; x < 339; ++x) {
@@ -332,8 +332,8 @@ TEST(ValueChartPixels, ClampedBarRunsToTheBottomEdge) {
 // surface in a solid black frame, whichever was drawn before.
 TEST(ValueChartPixels, NextChartClearsWithTheSettingsLeftBehind) {
   RasterCanvas canvas(342, 184);
-  const ItemList list = ListOf({4, 1});
-  const Statistics stats = ComputedStatistics(list);  // bin 1 holds the item 1
+  const core::ItemList list = ListOf({4, 1});
+  const core::Statistics stats = ComputedStatistics(list);  // bin 1 holds the item 1
   const std::vector<Pixel> cleared{
       {4, 0, Colors::kBlack, "the frame's top, not dashed"},
       {0, 4, Colors::kBlack, "the frame's left side, not dashed"},

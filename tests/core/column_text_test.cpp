@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace statistika::core {
+
 namespace {
 
 using Outcome = ColumnText::Outcome;
@@ -98,3 +100,5 @@ TEST(IsListText, LineBreakTabOrSemicolon) {
 }
 
 }  // namespace
+
+}  // namespace statistika::core

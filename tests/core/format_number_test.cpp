@@ -12,6 +12,8 @@
 #include "core/number_text.h"
 #include "separator.h"
 
+namespace statistika::core {
+
 namespace {
 
 struct FormatCase {
@@ -108,3 +110,5 @@ TEST(FormatNumber, RandomDoublesRoundToFifteenDigitsAndReadBack) {
 }
 
 }  // namespace
+
+}  // namespace statistika::core

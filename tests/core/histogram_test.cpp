@@ -11,6 +11,8 @@
 #include "list_of.h"
 #include "separator.h"
 
+namespace statistika::core {
+
 namespace {
 
 Statistics Recalculated(const std::vector<double>& values) {
@@ -93,3 +95,5 @@ TEST(ComputeHistogramDeathTest, WithoutASummaryOfTheSameListEndsTheProgram) {
 }
 
 }  // namespace
+
+}  // namespace statistika::core

@@ -7,6 +7,8 @@
 
 #include "list_of.h"
 
+namespace statistika::core {
+
 namespace {
 
 std::vector<double> Contents(const ItemList& list) {
@@ -84,3 +86,5 @@ TEST(ItemList, FullListRefusesAnotherItem) {
 }
 
 }  // namespace
+
+}  // namespace statistika::core

@@ -9,6 +9,8 @@
 #include "core/number_text.h"
 #include "separator.h"
 
+namespace statistika::core {
+
 namespace {
 
 struct ParseCase {
@@ -176,3 +178,5 @@ TEST(ParseValueText, SurvivesArbitraryBytes) {
 }
 
 }  // namespace
+
+}  // namespace statistika::core

@@ -4,6 +4,8 @@
 
 #include "core/number_text.h"
 
+namespace statistika::core {
+
 class ScopedSeparator {
  public:
   explicit ScopedSeparator(char32_t separator) { SetDecimalSeparator(separator); }
@@ -11,3 +13,5 @@ class ScopedSeparator {
   ScopedSeparator(const ScopedSeparator&) = delete;
   ScopedSeparator& operator=(const ScopedSeparator&) = delete;
 };
+
+}  // namespace statistika::core

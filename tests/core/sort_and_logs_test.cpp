@@ -13,6 +13,8 @@
 #include "core/ln_cache.h"
 #include "core/sort_doubles.h"
 
+namespace statistika::core {
+
 namespace {
 
 bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
@@ -122,3 +124,5 @@ TEST(LnCache, AfterAnyEditsMatchesAFreshComputation) {
 }
 
 }  // namespace
+
+}  // namespace statistika::core

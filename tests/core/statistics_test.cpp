@@ -13,6 +13,8 @@
 #include "list_of.h"
 #include "separator.h"
 
+namespace statistika::core {
+
 namespace {
 
 constexpr double kMax = std::numeric_limits<double>::max();
@@ -156,3 +158,5 @@ TEST(ComputeSummary, GeometricMeanAgreesWithAQuadruplePrecisionReference) {
 }
 
 }  // namespace
+
+}  // namespace statistika::core

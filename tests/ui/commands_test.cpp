@@ -178,7 +178,7 @@ TEST_F(WindowTest, ToggleOnEmptyListOnlyChangesCaption) {
 }
 
 TEST_F(WindowTest, FullListRefusesAnotherItem) {
-  while (Unit1::List.Count() < ItemList::Capacity - 1) Unit1::List.Append();
+  while (Unit1::List.Count() < core::ItemList::Capacity - 1) Unit1::List.Append();
   Click(form_->Button1);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("10000 z 10000"));
   ASSERT_TRUE(boxes_.Seen().empty());
@@ -191,7 +191,7 @@ TEST_F(WindowTest, FullListRefusesAnotherItem) {
   EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::NoIcon);
   EXPECT_EQ(boxes_.Seen().front().buttons, 1);
   EXPECT_EQ(boxes_.Seen().front().title, QStringLiteral("ui_tests"));
-  EXPECT_EQ(Unit1::List.Count(), ItemList::Capacity);
+  EXPECT_EQ(Unit1::List.Count(), core::ItemList::Capacity);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("9999 z 10000"));
 }
 

@@ -63,9 +63,9 @@ TEST_F(WindowTest, ReportStaysUntilNextRecalculation) {
 TEST_F(WindowTest, FullListReportIsWhole) {
   QStringList entered;
   QStringList sorted{QStringLiteral("0")};
-  while (Unit1::List.Count() < ItemList::Capacity - 1) {
+  while (Unit1::List.Count() < core::ItemList::Capacity - 1) {
     Unit1::List.Append();
-    const int value = ItemList::Capacity - Unit1::List.Count();
+    const int value = core::ItemList::Capacity - Unit1::List.Count();
     Unit1::List.StoreCurrent(value);
     entered << QString::number(value);
     sorted << QString::number(Unit1::List.Count());

@@ -135,7 +135,7 @@ TEST_F(ListPasteTest, BadPieceAddsNothing) {
 }
 
 TEST_F(ListPasteTest, ListBeyondTheFreePlacesAddsNothing) {
-  while (Unit1::List.Count() < ItemList::Capacity - 2) Unit1::List.Append();
+  while (Unit1::List.Count() < core::ItemList::Capacity - 2) Unit1::List.Append();
   Click(form_->Button1);  // 9,999 items
   Paste(QStringLiteral("1\n2\n3\n"));
   ASSERT_EQ(boxes_.Seen().size(), 1u);
@@ -143,7 +143,7 @@ TEST_F(ListPasteTest, ListBeyondTheFreePlacesAddsNothing) {
             QStringLiteral(
                 "POZOR, seznam pojme už jen 1 položku, vkládá se jich 3, nic nebylo přidáno."));
   EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::NoIcon);
-  EXPECT_EQ(Count(), ItemList::Capacity - 1);
+  EXPECT_EQ(Count(), core::ItemList::Capacity - 1);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("9999 z 9999"));
 }
 

@@ -43,7 +43,7 @@ void StartUpTest::SetUp() {
 void StartUpTest::TearDown() {
   form_.reset();
   QDir::setCurrent(previousDir_);
-  SetDecimalSeparator(U'.');
+  core::SetDecimalSeparator(U'.');
 }
 
 void StartUpTest::WriteIntro(const QByteArray& bytes) {

@@ -98,7 +98,7 @@ TEST_F(RegionalSeparator, FiguresAreWrittenWithTheRegionalSeparator) {
 TEST_F(RegionalSeparator, LocaleChangeReadsTheSeparatorAgain) {
   const QString shown = TwoAndAHalf();
   if (shown.isEmpty()) GTEST_SKIP() << "regional settings without a known separator";
-  SetDecimalSeparator(U'#');
+  core::SetDecimalSeparator(U'#');
   QEvent change(QEvent::LocaleChange);
   QApplication::sendEvent(form_.get(), &change);
   AddItem(QStringLiteral("2,5"));

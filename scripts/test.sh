@@ -4,7 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-export QT_QPA_PLATFORM=offscreen
 
 # The code keeps the project's clang-format style (checked in a git checkout).
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then

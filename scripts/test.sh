@@ -5,9 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-# The code keeps the project's clang-format style (checked in a git checkout).
+# The code keeps the project's clang-format style (checked in a git checkout), as the version
+# that scripts/setup.sh installs formats it.
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
 fi
 
 bash scripts/build.sh build

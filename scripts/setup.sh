@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, everything the build, the tests and the program need.
-# Quick when everything is already there: apt is only called for what is missing.
+# Installs, from Debian's packages, everything the build, the tests, the package and the program
+# need. Quick when everything is already there: apt is only called for what is missing.
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core
   fonts-dejavu-extra fonts-liberation2
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

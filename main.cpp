@@ -2,9 +2,12 @@
 // The program: the application, its one window, and the event loop until the window closes.
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/termination_signal.h"
 
 int main(int argc, char** argv) {
   TApplication application(argc, argv);
+  // A logout's SIGTERM closes the window, and the program ends as after its close button.
+  TerminationSignal closeOnTerminate;
   TForm1 Form1;
   Form1.show();
   return application.exec();

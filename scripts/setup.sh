@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, everything the build, the tests and the program need.
-# Quick when everything is already there: apt is only called for what is missing.
+# Installs, from Debian's packages, everything the build, the tests, the package and the program
+# need. Quick when everything is already there: apt is only called for what is missing.
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config clang-format git
+  g++ cmake make pkg-config clang-format-14 git
   qt6-base-dev libgl-dev qt6-wayland
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
-  fonts-dejavu-extra fonts-liberation2 fonts-wine
+  fonts-wine fonts-dejavu-core
+  fonts-dejavu-extra fonts-liberation2
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
@@ -20,8 +21,9 @@ done
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  # sudo clears the environment it is given, so the variable goes through env after it.
+  as_root=(env)
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo env)
+  "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get update
+  "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// SIGTERM ends the program as its close button does: the window closes and the event loop
+// returns 0, also while a message box waits for its OK.
+#include "ui/termination_signal.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
+
+#include "ui/Unit1.h"
+#include "ui/message_boxes.h"
+
+namespace {
+
+// The window as main() starts it, in a folder of its own that holds an introductory text.
+class TerminationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    QFile intro(dir_.filePath(QStringLiteral("uvod.txt")));
+    ASSERT_TRUE(intro.open(QIODevice::WriteOnly));
+    intro.write("Úvod\n");
+    intro.close();
+    previousDir_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+  }
+  void TearDown() override { QDir::setCurrent(previousDir_); }
+
+  // The application's event loop, as main() runs it. A loop that the signal does not end is
+  // stopped after a generous while with -1, so that the test fails instead of hanging.
+  static int RunEventLoop() {
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [] { QApplication::exit(-1); });
+    bound.start(10'000);
+    return QApplication::exec();
+  }
+
+  static void SendTerminationSignal() { std::raise(SIGTERM); }
+
+ private:
+  QTemporaryDir dir_;
+  QString previousDir_;
+};
+
+TEST_F(TerminationTest, ClosesTheWindowAndEndsTheEventLoopNormally) {
+  TerminationSignal closeOnTerminate;
+  TForm1 form;
+  form.show();
+  QTimer::singleShot(0, &SendTerminationSignal);
+  EXPECT_EQ(RunEventLoop(), 0);
+  EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(TerminationTest, ClosesAnOpenMessageBoxFirst) {
+  TerminationSignal closeOnTerminate;
+  TForm1 form;
+  form.show();
+  // The second timer fires inside the box's own event loop.
+  QTimer::singleShot(0, [] { ShowWarningBox(QStringLiteral("Čeká na OK")); });
+  QTimer::singleShot(0, &SendTerminationSignal);
+  EXPECT_EQ(RunEventLoop(), 0);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_FALSE(form.isVisible());
+}
+
+TEST(TerminationSignalLifetime, PutsThePreviousHandlingBack) {
+  const auto before = std::signal(SIGTERM, SIG_IGN);
+  { TerminationSignal closeOnTerminate; }
+  EXPECT_EQ(std::signal(SIGTERM, before), SIG_IGN);
+}
+
+}  // namespace

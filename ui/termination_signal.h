@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// SIGTERM, which a desktop session sends its programs when the user logs out, closes the windows
+// as their close buttons would, so that the program leaves its event loop and ends normally.
+#pragma once
+
+#include <QObject>
+#include <csignal>
+
+class QSocketNotifier;
+
+// While it lives, SIGTERM closes every window (an open message box first); afterwards the
+// handling before it is back. The signal handler only writes a byte into a pipe; the windows
+// are closed from the event loop, where Qt may be called.
+class TerminationSignal : public QObject {
+ public:
+  explicit TerminationSignal(QObject* parent = nullptr);
+  ~TerminationSignal() override;
+
+  TerminationSignal(const TerminationSignal&) = delete;
+  TerminationSignal& operator=(const TerminationSignal&) = delete;
+
+ private:
+  void CloseWindows();
+
+  int pipe_[2] = {-1, -1};
+  QSocketNotifier* notifier_ = nullptr;
+  struct sigaction previous_ {};
+};

@@ -6,7 +6,7 @@
 namespace statistika::core {
 
 bool ItemList::Append() {
-  if (count_ >= Capacity) return false;
+  if (count_ >= kCapacity) return false;
   ++count_;
   current_ = count_;
   values_[static_cast<std::size_t>(count_)] = 0;

@@ -10,7 +10,7 @@ namespace statistika::core {
 
 class ItemList {
  public:
-  static constexpr int Capacity = 10000;
+  static constexpr int kCapacity = 10000;
 
   // Adds an item of value 0 at the end and makes it current.
   // Returns false, changing nothing, when the list already holds Capacity items.
@@ -37,7 +37,7 @@ class ItemList {
   }
 
  private:
-  std::array<double, Capacity + 1> values_{};
+  std::array<double, kCapacity + 1> values_{};
   int count_ = 0;
   int current_ = 0;
 };

@@ -92,7 +92,7 @@ void ComputeHistogram(const ItemList& list, Statistics& stats) {
   const double minimum = stats.Minimum;
   const int bins = stats.BinCount;
 
-  std::array<int, Statistics::HistogramBins + 1> histogram{};
+  std::array<int, Statistics::kHistogramBins + 1> histogram{};
   if (width == 0) {
     // All items are equal: one bin holds them all.
     histogram[1] = count;

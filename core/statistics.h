@@ -20,7 +20,7 @@ class FigureOverflow : public std::overflow_error {
 };
 
 struct Statistics {
-  static constexpr int HistogramBins = 105;  // bins 1..101 can receive items
+  static constexpr int kHistogramBins = 105;  // bins 1..101 can receive items
 
   double Sum = 0;
   double Mean = 0;
@@ -35,7 +35,7 @@ struct Statistics {
   double BinWidth = 0;
   double Median = 0;
 
-  std::array<int, HistogramBins + 1> Histogram{};  // 1-based: Histogram[b] for bin b
+  std::array<int, kHistogramBins + 1> Histogram{};  // 1-based: Histogram[b] for bin b
   int ModeBin = 0;
   double Modus = 0;
 };

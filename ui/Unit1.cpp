@@ -37,7 +37,7 @@ auto Guarded(TForm1* form, void (TForm1::*handler)()) {
 }
 
 // The panel's property that names the reading of the introductory text it shows.
-constexpr char ShownReading[] = "shownIntroReading";
+constexpr char kShownReading[] = "shownIntroReading";
 
 QString QText(const char* utf8) { return QString::fromUtf8(utf8); }
 QString QName(std::string_view name) { return QString::fromUtf8(name.data(), std::ssize(name)); }
@@ -54,7 +54,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Form1"));
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
-  resize(ClientWidth, ClientHeight);
+  resize(kClientWidth, kClientHeight);
   CreateComponents();
   WireEvents();
   FormCreate();
@@ -94,9 +94,9 @@ void TForm1::CreateComponents() {
   Edit8 = Make<QLineEdit>(this, "Edit8");
   Edit9 = Make<QLineEdit>(this, "Edit9");
   Button5 = Make<QPushButton>(this, "Button5");
-  Timer1 = new TTimer(100, false, this);
-  Timer2 = new TTimer(500, false, this);
-  Timer3 = new TTimer(100, true, this);
+  Timer1 = new TTimer(kBlinkStepMs, false, this);
+  Timer2 = new TTimer(kBlinkLengthMs, false, this);
+  Timer3 = new TTimer(kCreditStepMs, true, this);
 
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setTabChangesFocus(true);
@@ -111,12 +111,12 @@ void TForm1::CreateComponents() {
     glyphButton->setPalette(black);
   }
 
-  for (std::size_t i = 0; i + 1 < TabOrder.size(); ++i) {
-    setTabOrder(findChild<QWidget*>(QName(TabOrder[i])),
-                findChild<QWidget*>(QName(TabOrder[i + 1])));
+  for (std::size_t i = 0; i + 1 < kTabOrder.size(); ++i) {
+    setTabOrder(findChild<QWidget*>(QName(kTabOrder[i])),
+                findChild<QWidget*>(QName(kTabOrder[i + 1])));
   }
   // A screen reader names each field after its label, without the label's colon.
-  for (const FieldLabel& pair : FieldLabels) {
+  for (const FieldLabel& pair : kFieldLabels) {
     auto* field = findChild<QLineEdit*>(QName(pair.field));
     auto* label = findChild<QLabel*>(QName(pair.label));
     QString name = label->text();
@@ -146,7 +146,7 @@ void TForm1::WireEvents() {
   // People type a number and press Enter: that stores it as the button does, blink or not.
   connect(Edit2, &QLineEdit::returnPressed, this, Guarded(this, &TForm1::Button2Click));
   connect(Memo1, &QPlainTextEdit::textChanged, this,
-          [this] { Memo1->setProperty(ShownReading, QVariant()); });
+          [this] { Memo1->setProperty(kShownReading, QVariant()); });
   connect(Timer1, &QTimer::timeout, this, Guarded(this, &TForm1::Timer1Timer));
   connect(Timer2, &QTimer::timeout, this, Guarded(this, &TForm1::Timer2Timer));
   connect(Timer3, &QTimer::timeout, this, Guarded(this, &TForm1::Timer3Timer));
@@ -154,13 +154,13 @@ void TForm1::WireEvents() {
 }
 
 void TForm1::SetHint(std::string_view control) {
-  for (const HintText& hint : Hints) {
+  for (const HintText& hint : kHints) {
     if (hint.control == control) findChild<QWidget*>(QName(control))->setToolTip(QText(hint.text));
   }
 }
 
 void TForm1::FormCreate() {
-  resize(ClientWidth, ClientHeight);
+  resize(kClientWidth, kClientHeight);
   setWindowTitle(QStringLiteral("Statistické výpočty"));
   // Without its introductory text the window is still whole: the error is shown once and the
   // start-up goes on.
@@ -171,8 +171,8 @@ void TForm1::FormCreate() {
   SetHint("Edit2");
   SetHint("Button1");
   Unit1::List = core::ItemList{};
-  Button5->setText(QText(ShowHistogramCaption));
-  for (const HintText& hint : Hints) {
+  Button5->setText(QText(kShowHistogramCaption));
+  for (const HintText& hint : kHints) {
     if (hint.control != "Edit1" && hint.control != "Edit2" && hint.control != "Button1") {
       SetHint(hint.control);
     }
@@ -184,9 +184,9 @@ void TForm1::LoadIntroText() {
   const IntroText& intro = file.Read();
   // The text the panel already shows would only be laid out anew, and would throw the reader
   // back to its top. Any change of the panel's text forgets which reading it shows.
-  if (Memo1->property(ShownReading).toULongLong() == intro.reading) return;
+  if (Memo1->property(kShownReading).toULongLong() == intro.reading) return;
   Memo1->setPlainText(intro.text);
-  Memo1->setProperty(ShownReading, intro.reading);
+  Memo1->setProperty(kShownReading, intro.reading);
 }
 
 void TForm1::changeEvent(QEvent* event) {

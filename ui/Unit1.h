@@ -31,9 +31,15 @@ extern core::LnCache Logs;      // the items' logarithms, so that a recalculatio
 extern CreditMarquee Credit;    // the credit line and its position
 }  // namespace Unit1
 
+// The timers' intervals: the save button blinks in steps of 100 ms until 500 ms after the
+// blink's first step; the credit line writes a character every 100 ms.
+inline constexpr int kBlinkStepMs = 100;
+inline constexpr int kBlinkLengthMs = 500;
+inline constexpr int kCreditStepMs = 100;
+
 // The captions of Button5, which names the chart a press switches to.
-inline constexpr char ShowHistogramCaption[] = "Přepnout na histogram";  // value chart shown
-inline constexpr char ShowValuesCaption[] = "Přepnout na graf hodnot";   // histogram shown
+inline constexpr char kShowHistogramCaption[] = "Přepnout na histogram";  // value chart shown
+inline constexpr char kShowValuesCaption[] = "Přepnout na graf hodnot";   // histogram shown
 
 class TForm1 : public QWidget {
  public:

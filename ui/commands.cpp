@@ -97,13 +97,13 @@ void TForm1::Button5Click() {
   // The caption names the chart a press switches to. From any other caption (a start-up that
   // ended early) a press selects the histogram.
   bool switchedToValues = false;
-  if (Button5->text() == QString::fromUtf8(ShowValuesCaption)) {
-    Button5->setText(QString::fromUtf8(ShowHistogramCaption));
+  if (Button5->text() == QString::fromUtf8(kShowValuesCaption)) {
+    Button5->setText(QString::fromUtf8(kShowHistogramCaption));
     if (Unit1::List.Count() > 0) DrawValueChart();
     switchedToValues = true;
   }
-  if (!(Button5->text() == QString::fromUtf8(ShowHistogramCaption) && switchedToValues)) {
-    Button5->setText(QString::fromUtf8(ShowValuesCaption));
+  if (!(Button5->text() == QString::fromUtf8(kShowHistogramCaption) && switchedToValues)) {
+    Button5->setText(QString::fromUtf8(kShowValuesCaption));
     if (Unit1::List.Count() > 0) DrawHistogramChart();
   }
 }
@@ -122,9 +122,9 @@ void TForm1::Recalculate() {
   SetFieldText(*Edit8, QText(core::FormatNumber(stats.Median)));
 
   const QString mode = Button5->text();
-  if (mode == QString::fromUtf8(ShowValuesCaption)) {
+  if (mode == QString::fromUtf8(kShowValuesCaption)) {
     DrawHistogramChart();
-  } else if (mode == QString::fromUtf8(ShowHistogramCaption)) {
+  } else if (mode == QString::fromUtf8(kShowHistogramCaption)) {
     DrawValueChart();
   }
   // The text panel returns to the introductory text, replacing an item report.

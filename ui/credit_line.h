@@ -11,9 +11,14 @@
 #include <string_view>
 
 // Exactly 20 characters, addressed by positions 1 to 20.
-inline constexpr std::u16string_view CreditText = u"© tvůrci Statistiky.";
-inline constexpr int CreditLength = 20;
-static_assert(CreditText.size() == CreditLength);
+inline constexpr std::u16string_view kCreditText = u"© tvůrci Statistiky.";
+inline constexpr int kCreditLength = 20;
+// Character n stands at x = outer width / 2 − kCreditCentreOffset + kCreditPitch × n and
+// y = outer height − kCreditRise: at x = 264 … 530, y = 552 in a window of 800 × 600.
+inline constexpr int kCreditCentreOffset = 150;
+inline constexpr int kCreditPitch = 14;
+inline constexpr int kCreditRise = 48;
+static_assert(kCreditText.size() == kCreditLength);
 
 struct CreditGlyph {
   QChar character;
@@ -33,7 +38,7 @@ class CreditMarquee {
 
   int Position() const { return position_; }
   // The last character written at each position, so that a repaint can restore the line.
-  const std::array<CreditGlyph, CreditLength>& Written() const { return written_; }
+  const std::array<CreditGlyph, kCreditLength>& Written() const { return written_; }
   // The window was resized: the written characters stand where the line no longer is.
   void ForgetWritten() { written_ = {}; }
 
@@ -42,5 +47,5 @@ class CreditMarquee {
   bool wrapped_ = false;
   QColor shade_;
   std::minstd_rand random_;
-  std::array<CreditGlyph, CreditLength> written_{};
+  std::array<CreditGlyph, kCreditLength> written_{};
 };

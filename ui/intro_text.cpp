@@ -51,7 +51,7 @@ FileStamp StampOf(const QString& path, const struct stat& info) {
 void CheckReadable(const QString& path, const struct stat& info) {
   if (S_ISDIR(info.st_mode)) ThrowSystemError(path, EISDIR);
   if (!S_ISREG(info.st_mode)) ThrowOpenError(path, QStringLiteral("Not a regular file"));
-  if (info.st_size > MaxIntroBytes) ThrowSystemError(path, EFBIG);
+  if (info.st_size > kMaxIntroBytes) ThrowSystemError(path, EFBIG);
 }
 
 class Descriptor {
@@ -88,7 +88,7 @@ QByteArray ReadRegularFile(const QString& path) {
     if (got < 0) ThrowSystemError(path, errno);
     if (got == 0) break;
     filled += got;
-    if (filled > MaxIntroBytes) ThrowSystemError(path, EFBIG);
+    if (filled > kMaxIntroBytes) ThrowSystemError(path, EFBIG);
     if (filled == bytes.size()) bytes.resize(bytes.size() + 64 * 1024);
   }
   bytes.truncate(filled);
@@ -120,8 +120,8 @@ QStringList SplitLongLines(const QStringList& lines) {
   shown.reserve(lines.size());
   for (const QString& line : lines) {
     qsizetype start = 0;
-    while (line.size() - start > LongestPanelLine) {
-      qsizetype length = LongestPanelLine;
+    while (line.size() - start > kLongestPanelLine) {
+      qsizetype length = kLongestPanelLine;
       if (line.at(start + length - 1).isHighSurrogate()) --length;
       shown << line.sliced(start, length);
       start += length;
@@ -132,7 +132,7 @@ QStringList SplitLongLines(const QStringList& lines) {
 }
 
 const IntroText& IntroTextFile::Read() {
-  const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(IntroFileName));
+  const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(kIntroFileName));
   // A failure forgets the stamp, so that the file is read afresh once it is readable again.
   const std::optional<FileStamp> previous = std::exchange(stamp_, std::nullopt);
   struct stat info {};

@@ -8,11 +8,11 @@
 #include <optional>
 #include <stdexcept>
 
-inline constexpr char IntroFileName[] = "uvod.txt";
+inline constexpr char kIntroFileName[] = "uvod.txt";
 
 // An introductory text is a page, not a book: a larger file is refused. Exactly this many bytes
 // are still read.
-inline constexpr qint64 MaxIntroBytes = 1024 * 1024;
+inline constexpr qint64 kMaxIntroBytes = 1024 * 1024;
 
 // A file that cannot be read. The message follows "Cannot open file "%s". %s".
 class FileOpenError : public std::runtime_error {
@@ -27,7 +27,7 @@ QStringList DecodeTextLines(QByteArrayView bytes);
 
 // The panel's layout of one line costs time that grows with the square of its length: a line
 // longer than this many characters is shown as lines of this length.
-inline constexpr qsizetype LongestPanelLine = 4096;
+inline constexpr qsizetype kLongestPanelLine = 4096;
 
 // The lines as the panel shows them: each longer than LongestPanelLine split into pieces of at
 // most that length, never inside a UTF-16 surrogate pair.

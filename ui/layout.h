@@ -9,13 +9,13 @@
 class QFont;
 class QWidget;
 
-inline constexpr int ClientWidth = 792;
-inline constexpr int ClientHeight = 566;
+inline constexpr int kClientWidth = 792;
+inline constexpr int kClientHeight = 566;
 // The frame of the designed window around its client area, which makes its outer size
 // 800 × 600. Window managers draw frames of their own sizes (and none offscreen), so the
 // program counts with this one wherever it places something from the outer size.
-inline constexpr int FrameWidth = 8;
-inline constexpr int FrameHeight = 34;
+inline constexpr int kFrameWidth = 8;
+inline constexpr int kFrameHeight = 34;
 
 enum class FontRole {
   Window,   // Tahoma, 11 pixels
@@ -47,7 +47,7 @@ void ApplyLayout(QWidget& control, const ControlLayout& layout);
 const ControlLayout& LayoutOf(std::string_view name);
 
 // The controls that take focus with the Tab key, in that order.
-inline constexpr std::array<std::string_view, 17> TabOrder{
+inline constexpr std::array<std::string_view, 17> kTabOrder{
     "Memo1", "Edit1", "Button1", "Button2", "Edit2", "Button3", "BitBtn1", "BitBtn2", "Edit3",
     "Edit4", "Edit5", "Button4", "Edit6",   "Edit7", "Edit8",   "Edit9",   "Button5"};
 
@@ -57,7 +57,7 @@ struct HintText {
 };
 
 // The tool tips, in the order the window receives them at start.
-inline constexpr std::array<HintText, 18> Hints{{
+inline constexpr std::array<HintText, 18> kHints{{
     {"Edit1", "Pořadové číslo položky"},
     {"Edit2", "Zadejte novou hodnotu a stiskněte tlačítko \"Uložit položku\""},
     {"Button1",
@@ -85,7 +85,7 @@ struct FieldLabel {
   std::string_view field;
   std::string_view label;
 };
-inline constexpr std::array<FieldLabel, 9> FieldLabels{{
+inline constexpr std::array<FieldLabel, 9> kFieldLabels{{
     {"Edit1", "Label1"},
     {"Edit2", "Label2"},
     {"Edit3", "Label7"},

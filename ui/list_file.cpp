@@ -72,7 +72,7 @@ DroppedFile ReadDroppedFile(const QString& path) {
     return Unreadable(
         QStringLiteral("Soubor %1 je větší než 16 MiB, nic nebylo přidáno.").arg(Quoted(path)));
   };
-  if (status.st_size > MaxListFileBytes) return tooLarge();
+  if (status.st_size > kMaxListFileBytes) return tooLarge();
 
   // In pieces up to the limit: the file may have grown since it was measured.
   QByteArray bytes;
@@ -84,7 +84,7 @@ DroppedFile ReadDroppedFile(const QString& path) {
     if (got < 0) return CannotRead(path, errno);
     if (got == 0) break;
     bytes.append(piece, got);
-    if (bytes.size() > MaxListFileBytes) return tooLarge();
+    if (bytes.size() > kMaxListFileBytes) return tooLarge();
   }
   if (!IsUtf8Text(bytes)) {
     return {DroppedFile::Outcome::NotText,

@@ -75,7 +75,7 @@ void TForm1::DropListFile(const QString& path) {
 }
 
 void TForm1::AddListText(std::string_view utf8) {
-  const int freePlaces = core::ItemList::Capacity - Unit1::List.Count();
+  const int freePlaces = core::ItemList::kCapacity - Unit1::List.Count();
   const core::ColumnText read = core::ReadColumnText(utf8, freePlaces);
   switch (read.outcome) {
     case core::ColumnText::Outcome::BadPiece:

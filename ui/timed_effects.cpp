@@ -48,7 +48,7 @@ void TForm1::Timer2Timer() {
 void TForm1::Timer3Timer() { StepCreditMarquee(); }
 
 void TForm1::StepCreditMarquee() {
-  const CreditGlyph& glyph = Unit1::Credit.Step(width() + FrameWidth, height() + FrameHeight,
+  const CreditGlyph& glyph = Unit1::Credit.Step(width() + kFrameWidth, height() + kFrameHeight,
                                                 palette().color(QPalette::WindowText));
   update(CreditCell(glyph));
 }

@@ -20,7 +20,7 @@ struct FullList {
   core::Statistics stats;
 
   FullList() {
-    for (int i = 0; i < core::ItemList::Capacity; ++i) {
+    for (int i = 0; i < core::ItemList::kCapacity; ++i) {
       list.Append();
       list.StoreCurrent((i * 37 % 101) - 20.5);
     }

@@ -28,7 +28,7 @@ ItemList RandomList(int count, unsigned seed = 42) {
 
 // What the window does after each command: the list has changed in one item.
 void BM_RecalculateAfterStore(benchmark::State& state) {
-  ItemList list = RandomList(ItemList::Capacity);
+  ItemList list = RandomList(ItemList::kCapacity);
   Statistics stats;
   LnCache logs;
   ComputeSummary(list, stats, logs);
@@ -44,12 +44,12 @@ BENCHMARK(BM_RecalculateAfterStore)->Unit(benchmark::kMicrosecond);
 
 // A removal from the middle shifts half the items.
 void BM_RecalculateAfterRemoveAndAppend(benchmark::State& state) {
-  ItemList list = RandomList(ItemList::Capacity);
+  ItemList list = RandomList(ItemList::kCapacity);
   Statistics stats;
   LnCache logs;
   ComputeSummary(list, stats, logs);
   for (auto _ : state) {
-    while (list.Current() > ItemList::Capacity / 2) list.StepDown();
+    while (list.Current() > ItemList::kCapacity / 2) list.StepDown();
     list.RemoveCurrent();
     ComputeSummary(list, stats, logs);
     ComputeHistogram(list, stats);
@@ -65,7 +65,7 @@ BENCHMARK(BM_RecalculateAfterRemoveAndAppend)->Unit(benchmark::kMicrosecond);
 
 // Every logarithm computed anew: a recalculation of a list that shares no item with the last.
 void BM_RecalculateCold(benchmark::State& state) {
-  const ItemList lists[] = {RandomList(ItemList::Capacity, 1), RandomList(ItemList::Capacity, 2)};
+  const ItemList lists[] = {RandomList(ItemList::kCapacity, 1), RandomList(ItemList::kCapacity, 2)};
   Statistics stats;
   LnCache logs;
   int which = 0;
@@ -80,7 +80,7 @@ BENCHMARK(BM_RecalculateCold)->Unit(benchmark::kMicrosecond);
 
 // The sorted copy alone, against the standard library's sort of the same items.
 void BM_SortAscending(benchmark::State& state) {
-  const ItemList list = RandomList(ItemList::Capacity);
+  const ItemList list = RandomList(ItemList::kCapacity);
   std::vector<double> sorted;
   for (auto _ : state) {
     SortAscending(list.Items(), sorted);
@@ -90,7 +90,7 @@ void BM_SortAscending(benchmark::State& state) {
 BENCHMARK(BM_SortAscending)->Unit(benchmark::kMicrosecond);
 
 void BM_StdSort(benchmark::State& state) {
-  const ItemList list = RandomList(ItemList::Capacity);
+  const ItemList list = RandomList(ItemList::kCapacity);
   std::vector<double> sorted;
   for (auto _ : state) {
     sorted.assign(list.Items().begin(), list.Items().end());

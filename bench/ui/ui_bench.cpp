@@ -33,7 +33,7 @@ namespace {
 double SpreadValue(int k) { return 1.0 + static_cast<double>((k * 7919) % 10007) / 10.0; }
 
 void FillList(TForm1& form) {
-  while (Unit1::List.Count() < core::ItemList::Capacity - 1) {
+  while (Unit1::List.Count() < core::ItemList::kCapacity - 1) {
     Unit1::List.Append();
     Unit1::List.StoreCurrent(SpreadValue(Unit1::List.Count()));
   }
@@ -66,7 +66,7 @@ void BM_PasteColumnIntoEmptyList(benchmark::State& state) {
   if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");
   if (state.range(0) == 1) form.Button5Click();  // the histogram
   QString column;
-  for (int k = 1; k <= core::ItemList::Capacity; ++k) {
+  for (int k = 1; k <= core::ItemList::kCapacity; ++k) {
     column += QString::fromStdString(core::FormatNumber(SpreadValue(k))) + u'\n';
   }
   for (auto _ : state) {
@@ -78,7 +78,7 @@ void BM_PasteColumnIntoEmptyList(benchmark::State& state) {
     state.ResumeTiming();
     form.PasteList(column);
   }
-  if (Unit1::List.Count() != core::ItemList::Capacity)
+  if (Unit1::List.Count() != core::ItemList::kCapacity)
     state.SkipWithError("the column was not added");
   state.SetLabel(state.range(0) == 1 ? "histogram" : "value chart");
 }

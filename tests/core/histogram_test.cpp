@@ -54,7 +54,7 @@ TEST(ComputeHistogram, BinsModeBinAndModusText) {
   ScopedSeparator comma(U',');
   for (const Case& c : cases) {
     const Statistics s = Recalculated(c.items);
-    std::array<int, Statistics::HistogramBins + 1> expected{};
+    std::array<int, Statistics::kHistogramBins + 1> expected{};
     for (auto [bin, n] : c.bins) expected[static_cast<std::size_t>(bin)] = n;
     EXPECT_EQ(s.Histogram, expected) << c.name;
     EXPECT_EQ(s.ModeBin, c.modeBin) << c.name;

@@ -77,10 +77,10 @@ TEST(ItemList, StepsStopAtTheEnds) {
 
 TEST(ItemList, FullListRefusesAnotherItem) {
   ItemList list;
-  for (int i = 0; i < ItemList::Capacity; ++i) ASSERT_TRUE(list.Append());
+  for (int i = 0; i < ItemList::kCapacity; ++i) ASSERT_TRUE(list.Append());
   list.StoreCurrent(5);
   EXPECT_FALSE(list.Append());
-  EXPECT_EQ(list.Count(), ItemList::Capacity);
+  EXPECT_EQ(list.Count(), ItemList::kCapacity);
   EXPECT_EQ(list.PositionText(), "10000 z 10000");
   EXPECT_EQ(list.CurrentValueText(), "5");
 }

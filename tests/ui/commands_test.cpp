@@ -22,7 +22,7 @@ TEST_F(WindowTest, FirstItemIsZero) {
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
   EXPECT_EQ(form_->Edit2->text(), QStringLiteral("0"));
   EXPECT_EQ(Results(), (Texts{"0", "0", "nemá smysl", "0", "0", "0", "0±0"}));
-  EXPECT_EQ(ChartPixel(0, 0), Black);
+  EXPECT_EQ(ChartPixel(0, 0), kBlack);
   EXPECT_TRUE(boxes_.Seen().empty());
 }
 
@@ -32,10 +32,10 @@ TEST_F(WindowTest, StoredValueReachesEveryFigure) {
   EXPECT_EQ(Results(), (Texts{"2,5", "2,5", "2,5", "2,5", "2,5", "2,5", "2,5±0"}));
   // The one bar reaches the maximum's height, 100 pixels over the baseline at 150.
   // Inside its black outline, which spans y = 50 to 149.
-  EXPECT_EQ(ChartPixel(34, 51), ChartGreen);
-  EXPECT_EQ(ChartPixel(34, 148), ChartGreen);
-  EXPECT_EQ(ChartPixel(34, 50), Black);
-  EXPECT_EQ(ChartPixel(34, 48), White);
+  EXPECT_EQ(ChartPixel(34, 51), kChartGreen);
+  EXPECT_EQ(ChartPixel(34, 148), kChartGreen);
+  EXPECT_EQ(ChartPixel(34, 50), kBlack);
+  EXPECT_EQ(ChartPixel(34, 48), kWhite);
 }
 
 struct StoreCase {
@@ -56,11 +56,7 @@ TEST_P(Storing, TypedTextIsReadOrRefused) {
   EXPECT_EQ(form_->Edit2->text(), GetParam().shown);
   EXPECT_EQ(form_->Edit3->text(), GetParam().sum);
   if (GetParam().refused) {
-    ASSERT_EQ(boxes_.Seen().size(), 1u);
-    EXPECT_EQ(boxes_.Seen().front().text, kNotANumber);
-    EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::NoIcon);
-    EXPECT_EQ(boxes_.Seen().front().buttons, 1);
-    EXPECT_EQ(boxes_.Seen().front().title, QStringLiteral("ui_tests"));
+    EXPECT_TRUE(boxes_.ShowedOne(QMessageBox::NoIcon, kNotANumber));
   } else {
     EXPECT_TRUE(boxes_.Seen().empty());
   }
@@ -99,7 +95,7 @@ TEST_F(WindowTest, StoringIntoEmptyListOnlyResetsValueField) {
   EXPECT_EQ(form_->Edit2->text(), QStringLiteral("---"));
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
   EXPECT_TRUE(boxes_.Seen().empty());
-  EXPECT_EQ(ChartPixel(0, 0), White);
+  EXPECT_EQ(ChartPixel(0, 0), kWhite);
 }
 
 TEST_F(WindowTest, StepsAndRemovalInTheMiddle) {
@@ -124,8 +120,8 @@ TEST_F(WindowTest, RemovingOnEmptyListDrawsValueChartOnly) {
   Click(form_->Button3);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("---"));
-  EXPECT_EQ(ChartPixel(0, 0), Black);
-  EXPECT_EQ(ChartPixel(31, 150), Black);  // the axis at the baseline
+  EXPECT_EQ(ChartPixel(0, 0), kBlack);
+  EXPECT_EQ(ChartPixel(31, 150), kBlack);  // the axis at the baseline
 }
 
 TEST_F(WindowTest, RemovingLastItemKeepsFiguresAndDrawsValueChart) {
@@ -137,9 +133,9 @@ TEST_F(WindowTest, RemovingLastItemKeepsFiguresAndDrawsValueChart) {
   EXPECT_EQ(Results(), (Texts{"2,5", "2,5", "2,5", "2,5", "2,5", "2,5", "2,5±0"}));
   // No bar, but the dashed lines of the former figures, 100 pixels up: the mean's over the
   // maximum's.
-  EXPECT_EQ(ChartPixel(34, 100), White);
-  EXPECT_EQ(ChartPixel(30, 50), ChartBlue);
-  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(ShowValuesCaption));
+  EXPECT_EQ(ChartPixel(34, 100), kWhite);
+  EXPECT_EQ(ChartPixel(30, 50), kChartBlue);
+  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(kShowValuesCaption));
 }
 
 // Items 0 and 10: the value chart has one bar of 100 pixels for item 2; the histogram has one
@@ -147,51 +143,48 @@ TEST_F(WindowTest, RemovingLastItemKeepsFiguresAndDrawsValueChart) {
 TEST_F(WindowTest, ToggleSwitchesBetweenTheCharts) {
   AddItem(QStringLiteral("0"));
   AddItem(QStringLiteral("10"));
-  const QString toHistogram = QString::fromUtf8(ShowHistogramCaption);
-  const QString toValues = QString::fromUtf8(ShowValuesCaption);
-  EXPECT_EQ(ChartPixel(37, 60), ChartGreen);
-  EXPECT_EQ(ChartPixel(34, 125), White);
+  const QString toHistogram = QString::fromUtf8(kShowHistogramCaption);
+  const QString toValues = QString::fromUtf8(kShowValuesCaption);
+  EXPECT_EQ(ChartPixel(37, 60), kChartGreen);
+  EXPECT_EQ(ChartPixel(34, 125), kWhite);
 
   Click(form_->Button5);
   EXPECT_EQ(form_->Button5->text(), toValues);
-  EXPECT_EQ(ChartPixel(34, 125), ChartRed);
-  EXPECT_EQ(ChartPixel(34, 90), White);
-  EXPECT_EQ(ChartPixel(37, 60), White);
+  EXPECT_EQ(ChartPixel(34, 125), kChartRed);
+  EXPECT_EQ(ChartPixel(34, 90), kWhite);
+  EXPECT_EQ(ChartPixel(37, 60), kWhite);
 
   // A recalculation redraws the chart the toggle selects.
   Store(QStringLiteral("20"));
-  EXPECT_EQ(ChartPixel(34, 125), ChartRed);
-  EXPECT_EQ(ChartPixel(37, 60), White);
+  EXPECT_EQ(ChartPixel(34, 125), kChartRed);
+  EXPECT_EQ(ChartPixel(37, 60), kWhite);
 
   Click(form_->Button5);
   EXPECT_EQ(form_->Button5->text(), toHistogram);
-  EXPECT_EQ(ChartPixel(37, 60), ChartGreen);
-  EXPECT_EQ(ChartPixel(34, 125), White);
+  EXPECT_EQ(ChartPixel(37, 60), kChartGreen);
+  EXPECT_EQ(ChartPixel(34, 125), kWhite);
 }
 
 TEST_F(WindowTest, ToggleOnEmptyListOnlyChangesCaption) {
   Click(form_->Button5);
-  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(ShowValuesCaption));
+  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(kShowValuesCaption));
   Click(form_->Button5);
-  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(ShowHistogramCaption));
-  EXPECT_EQ(ChartPixel(0, 0), White);
+  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(kShowHistogramCaption));
+  EXPECT_EQ(ChartPixel(0, 0), kWhite);
 }
 
 TEST_F(WindowTest, FullListRefusesAnotherItem) {
-  while (Unit1::List.Count() < core::ItemList::Capacity - 1) Unit1::List.Append();
+  while (Unit1::List.Count() < core::ItemList::kCapacity - 1) Unit1::List.Append();
   Click(form_->Button1);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("10000 z 10000"));
   ASSERT_TRUE(boxes_.Seen().empty());
 
   Click(form_->BitBtn2);
   Click(form_->Button1);
-  ASSERT_EQ(boxes_.Seen().size(), 1u);
-  EXPECT_EQ(boxes_.Seen().front().text,
-            QStringLiteral("POZOR, seznam je plný, další položku nelze přidat!"));
-  EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::NoIcon);
-  EXPECT_EQ(boxes_.Seen().front().buttons, 1);
+  EXPECT_TRUE(boxes_.ShowedOne(
+      QMessageBox::NoIcon, QStringLiteral("POZOR, seznam je plný, další položku nelze přidat!")));
   EXPECT_EQ(boxes_.Seen().front().title, QStringLiteral("ui_tests"));
-  EXPECT_EQ(Unit1::List.Count(), core::ItemList::Capacity);
+  EXPECT_EQ(Unit1::List.Count(), core::ItemList::kCapacity);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("9999 z 10000"));
 }
 
@@ -230,10 +223,7 @@ TEST_P(Overflowing, CommandIsUndone) {
     Click(form_->Button3);
   }
 
-  ASSERT_EQ(boxes_.Seen().size(), 1u);
-  EXPECT_EQ(boxes_.Seen().front().text, QString::fromUtf8(c.box));
-  EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::Critical);
-  EXPECT_EQ(boxes_.Seen().front().buttons, 1);
+  EXPECT_TRUE(boxes_.ShowedOne(QMessageBox::Critical, QString::fromUtf8(c.box)));
   EXPECT_EQ(std::vector<double>(Unit1::List.Items().begin(), Unit1::List.Items().end()), items);
   EXPECT_EQ(Unit1::List.Current(), c.current);
   EXPECT_EQ(form_->Edit1->text(), position);
@@ -248,7 +238,7 @@ TEST_P(Overflowing, CommandIsUndone) {
   Store(value);
   EXPECT_EQ(boxes_.Seen().size(), 1u);
   EXPECT_EQ(Results(), figures);
-  EXPECT_EQ(form_->Memo1->toPlainText(), SampleIntroText);
+  EXPECT_EQ(form_->Memo1->toPlainText(), kSampleIntroText);
 }
 
 INSTANTIATE_TEST_SUITE_P(

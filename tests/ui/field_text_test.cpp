@@ -45,7 +45,7 @@ class LongFigure : public WindowTest, public ::testing::WithParamInterface<LongT
 TEST_P(LongFigure, ShowsItsStart) {
   const LongText& c = GetParam();
   if (c.items.empty()) {
-    while (Unit1::List.Count() < core::ItemList::Capacity - 1) Unit1::List.Append();
+    while (Unit1::List.Count() < core::ItemList::kCapacity - 1) Unit1::List.Append();
     Click(form_->Button1);
   }
   for (const char* item : c.items) AddItem(QString::fromUtf8(item));

@@ -69,23 +69,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplitLongLines, LongLinesBecomePiecesOfTheLongestLength) {
-  const QString longest(LongestPanelLine, u'y');
+  const QString longest(kLongestPanelLine, u'y');
   const QStringList lines{QStringLiteral("krátký řádek"), QString(), longest,
                           longest + QStringLiteral("z")};
   EXPECT_EQ(SplitLongLines(lines),
             (QStringList{QStringLiteral("krátký řádek"), QString(), longest, longest, "z"}));
 
   const QStringList pieces = SplitLongLines({QString(1024 * 1024, u'y')});
-  EXPECT_EQ(pieces.size(), 1024 * 1024 / LongestPanelLine);
+  EXPECT_EQ(pieces.size(), 1024 * 1024 / kLongestPanelLine);
   EXPECT_EQ(pieces.join(QString()), QString(1024 * 1024, u'y'));
 }
 
 // A character outside the basic plane stays whole where a piece would end inside it.
 TEST(SplitLongLines, SurrogatePairStaysWhole) {
   const QString clef = QString::fromUcs4(U"\U0001D11E");
-  const QString line = QString(LongestPanelLine - 1, u'y') + clef + QStringLiteral("z");
+  const QString line = QString(kLongestPanelLine - 1, u'y') + clef + QStringLiteral("z");
   EXPECT_EQ(SplitLongLines({line}),
-            (QStringList{QString(LongestPanelLine - 1, u'y'), clef + QStringLiteral("z")}));
+            (QStringList{QString(kLongestPanelLine - 1, u'y'), clef + QStringLiteral("z")}));
 }
 
 // "uvod.txt" in a working directory of its own.
@@ -156,10 +156,10 @@ TEST_F(IntroFile, WhatIsNoRegularFileIsRefused) {
 
 TEST_F(IntroFile, MoreThanOneMebibyteIsRefused) {
   IntroTextFile file;
-  Write(QByteArray(MaxIntroBytes, 'y'));
-  EXPECT_EQ(file.Read().text.size(), MaxIntroBytes + MaxIntroBytes / LongestPanelLine - 1);
+  Write(QByteArray(kMaxIntroBytes, 'y'));
+  EXPECT_EQ(file.Read().text.size(), kMaxIntroBytes + kMaxIntroBytes / kLongestPanelLine - 1);
 
-  Write(QByteArray(MaxIntroBytes + 1, 'y'));
+  Write(QByteArray(kMaxIntroBytes + 1, 'y'));
   EXPECT_EQ(ErrorOf(file), Refusal("File too large"));
 }
 

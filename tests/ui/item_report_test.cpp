@@ -49,13 +49,13 @@ TEST_F(WindowTest, ReportStaysUntilNextRecalculation) {
   Store(QStringLiteral("abc"));
   EXPECT_EQ(PanelLines(), report);
   Store(QStringLiteral("5"));
-  EXPECT_EQ(form_->Memo1->toPlainText(), SampleIntroText);
+  EXPECT_EQ(form_->Memo1->toPlainText(), kSampleIntroText);
 
   Click(form_->Button4);
   Click(form_->Button3);
   EXPECT_EQ(PanelLines(), Report({"5"}, {"5"}));
   Click(form_->Button1);
-  EXPECT_EQ(form_->Memo1->toPlainText(), SampleIntroText);
+  EXPECT_EQ(form_->Memo1->toPlainText(), kSampleIntroText);
 }
 
 // A full list's report is painted before its lower part is added; in the end the panel holds
@@ -63,9 +63,9 @@ TEST_F(WindowTest, ReportStaysUntilNextRecalculation) {
 TEST_F(WindowTest, FullListReportIsWhole) {
   QStringList entered;
   QStringList sorted{QStringLiteral("0")};
-  while (Unit1::List.Count() < core::ItemList::Capacity - 1) {
+  while (Unit1::List.Count() < core::ItemList::kCapacity - 1) {
     Unit1::List.Append();
-    const int value = core::ItemList::Capacity - Unit1::List.Count();
+    const int value = core::ItemList::kCapacity - Unit1::List.Count();
     Unit1::List.StoreCurrent(value);
     entered << QString::number(value);
     sorted << QString::number(Unit1::List.Count());
@@ -94,7 +94,7 @@ TEST_F(WindowTest, IntroComesBackFromTheLastReadingWhileTheFileIsUnchanged) {
   const QByteArray path = QFile::encodeName(IntroPath());
   struct stat before {};
   ASSERT_EQ(::stat(path.constData(), &before), 0);
-  QByteArray sameSize = SampleIntro;
+  QByteArray sameSize = kSampleIntro;
   sameSize[sameSize.size() - 1] = 'X';
   WriteIntro(sameSize);
   const timespec times[2] = {before.st_atim, before.st_mtim};
@@ -104,7 +104,7 @@ TEST_F(WindowTest, IntroComesBackFromTheLastReadingWhileTheFileIsUnchanged) {
   Click(form_->Button4);
   ASSERT_EQ(PanelLines(), Report({"4"}, {"4"}));
   Click(form_->Button1);
-  EXPECT_EQ(form_->Memo1->toPlainText(), SampleIntroText);
+  EXPECT_EQ(form_->Memo1->toPlainText(), kSampleIntroText);
 
   WriteIntro(QByteArray("Nový úvod"));
   Click(form_->Button1);

@@ -124,10 +124,9 @@ TEST_F(ListPasteTest, SingleNumberOnlyFillsTheField) {
 TEST_F(ListPasteTest, BadPieceAddsNothing) {
   AddItem(QStringLiteral("7"));
   Paste(QStringLiteral("1\n2\n\n3\n4\n5\nabc\n8\n"));
-  ASSERT_EQ(boxes_.Seen().size(), 1u);
-  EXPECT_EQ(boxes_.Seen().front().text,
-            QStringLiteral("POZOR, řádek 7 („abc“) není reálné číslo, nic nebylo přidáno."));
-  EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::NoIcon);
+  EXPECT_TRUE(boxes_.ShowedOne(
+      QMessageBox::NoIcon,
+      QStringLiteral("POZOR, řádek 7 („abc“) není reálné číslo, nic nebylo přidáno.")));
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
   EXPECT_EQ(form_->Edit2->text(), QStringLiteral("7"));
@@ -135,25 +134,23 @@ TEST_F(ListPasteTest, BadPieceAddsNothing) {
 }
 
 TEST_F(ListPasteTest, ListBeyondTheFreePlacesAddsNothing) {
-  while (Unit1::List.Count() < core::ItemList::Capacity - 2) Unit1::List.Append();
+  while (Unit1::List.Count() < core::ItemList::kCapacity - 2) Unit1::List.Append();
   Click(form_->Button1);  // 9,999 items
   Paste(QStringLiteral("1\n2\n3\n"));
-  ASSERT_EQ(boxes_.Seen().size(), 1u);
-  EXPECT_EQ(boxes_.Seen().front().text,
-            QStringLiteral(
-                "POZOR, seznam pojme už jen 1 položku, vkládá se jich 3, nic nebylo přidáno."));
-  EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::NoIcon);
-  EXPECT_EQ(Count(), core::ItemList::Capacity - 1);
+  EXPECT_TRUE(boxes_.ShowedOne(
+      QMessageBox::NoIcon,
+      QStringLiteral(
+          "POZOR, seznam pojme už jen 1 položku, vkládá se jich 3, nic nebylo přidáno.")));
+  EXPECT_EQ(Count(), core::ItemList::kCapacity - 1);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("9999 z 9999"));
 }
 
 TEST_F(ListPasteTest, FigureBeyondDoublesUndoesTheWholeList) {
   AddItem(QStringLiteral("1e308"));
   Paste(QStringLiteral("1\n1e308\n1e308\n"));
-  ASSERT_EQ(boxes_.Seen().size(), 1u);
-  EXPECT_EQ(boxes_.Seen().front().text,
-            QStringLiteral("Součet položek přesahuje rozsah reálných čísel, nic nebylo přidáno."));
-  EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::Critical);
+  EXPECT_TRUE(boxes_.ShowedOne(
+      QMessageBox::Critical,
+      QStringLiteral("Součet položek přesahuje rozsah reálných čísel, nic nebylo přidáno.")));
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
   EXPECT_EQ(form_->Edit2->text(), QStringLiteral("1E308"));
@@ -195,26 +192,25 @@ TEST_F(ListPasteTest, DroppedFolderBringsTheErrorBox) {
   QDir::current().mkdir(QStringLiteral("slozka"));
   const QString path = QDir::current().absoluteFilePath(QStringLiteral("slozka"));
   DropFile(path);
-  ASSERT_EQ(boxes_.Seen().size(), 1u);
-  EXPECT_EQ(boxes_.Seen().front().text,
-            QStringLiteral("„%1“ je složka, ne textový soubor, nic nebylo přidáno.").arg(path));
-  EXPECT_EQ(boxes_.Seen().front().icon, QMessageBox::Critical);
+  EXPECT_TRUE(boxes_.ShowedOne(
+      QMessageBox::Critical,
+      QStringLiteral("„%1“ je složka, ne textový soubor, nic nebylo přidáno.").arg(path)));
   EXPECT_EQ(Count(), 0);
 }
 
 // The reading of a dropped file needs no window.
-class DroppedFileTest : public StartUpTest {};
+class DroppedFileTest : public WindowFixture {};
 
 TEST_F(DroppedFileTest, RefusesWhatIsNoUtf8TextFile) {
   using Outcome = DroppedFile::Outcome;
   const QString dir = QDir::currentPath();
   QFile big(dir + QStringLiteral("/velky.txt"));
   ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(big.resize(MaxListFileBytes + 1));
+  ASSERT_TRUE(big.resize(kMaxListFileBytes + 1));
   big.close();
   QFile limit(dir + QStringLiteral("/mez.txt"));
   ASSERT_TRUE(limit.open(QIODevice::WriteOnly));
-  ASSERT_EQ(limit.write(QByteArray(MaxListFileBytes, '\n')), MaxListFileBytes);
+  ASSERT_EQ(limit.write(QByteArray(kMaxListFileBytes, '\n')), kMaxListFileBytes);
   limit.close();
   const QString fifo = dir + QStringLiteral("/roura");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);

@@ -15,7 +15,7 @@
 namespace {
 
 // The decoding itself is tested without a window; this is its wiring.
-TEST_F(StartUpTest, PanelShowsTheIntroAsItsMarkSays) {
+TEST_F(WindowFixture, PanelShowsTheIntroAsItsMarkSays) {
   const QString czech = QStringLiteral("Příliš žluťoučký kůň\núpěl ďábelské ódy");
   WriteIntro(QByteArray("\xEF\xBB\xBF") + czech.toUtf8());
   Open();
@@ -23,15 +23,15 @@ TEST_F(StartUpTest, PanelShowsTheIntroAsItsMarkSays) {
   EXPECT_TRUE(boxes_.Seen().empty());
 }
 
-TEST_F(StartUpTest, WindowStartsAsDesigned) {
-  WriteIntro(SampleIntro);
+TEST_F(WindowFixture, WindowStartsAsDesigned) {
+  WriteIntro(kSampleIntro);
   Open();
   EXPECT_EQ(form_->windowTitle(), QStringLiteral("Statistické výpočty"));
   EXPECT_EQ(form_->size(), QSize(792, 566));
-  EXPECT_EQ(form_->Memo1->toPlainText(), SampleIntroText);
+  EXPECT_EQ(form_->Memo1->toPlainText(), kSampleIntroText);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
   EXPECT_EQ(form_->Edit2->text(), QStringLiteral("---"));
-  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(ShowHistogramCaption));
+  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(kShowHistogramCaption));
   EXPECT_TRUE(creditWasRunning_);
   EXPECT_FALSE(form_->Timer1->isActive());
   EXPECT_FALSE(form_->Timer2->isActive());
@@ -40,25 +40,20 @@ TEST_F(StartUpTest, WindowStartsAsDesigned) {
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->size(), QSize(342, 184));
   for (QPoint p : {QPoint(0, 0), QPoint(171, 150), QPoint(341, 183)}) {
-    EXPECT_EQ(chart->pixelColor(p), White) << p.x() << "," << p.y();
+    EXPECT_EQ(chart->pixelColor(p), kWhite) << p.x() << "," << p.y();
   }
 }
 
 // The error box once, and a whole window all the same: hints, the toggle's caption and its
 // chart mode are in place, and the panel keeps its designed line.
-TEST_F(StartUpTest, MissingIntroIsReportedOnceAndStartUpGoesOn) {
+TEST_F(WindowFixture, MissingIntroIsReportedOnceAndStartUpGoesOn) {
   Open();
   const QString error =
       QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(IntroPath());
-  ASSERT_EQ(boxes_.Seen().size(), 1u);
-  const SeenBox& box = boxes_.Seen().front();
-  EXPECT_EQ(box.text, error);
-  EXPECT_EQ(box.icon, QMessageBox::Critical);
-  EXPECT_EQ(box.buttons, 1);
-  EXPECT_EQ(box.title, QStringLiteral("ui_tests"));
+  EXPECT_TRUE(boxes_.ShowedOne(QMessageBox::Critical, error));
 
   EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("Memo1"));
-  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(ShowHistogramCaption));
+  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(kShowHistogramCaption));
   EXPECT_EQ(form_->Edit1->toolTip(), QStringLiteral("Pořadové číslo položky"));
   EXPECT_EQ(form_->Memo1->toolTip(), QStringLiteral("Místo pro textové informace"));
 
@@ -66,11 +61,10 @@ TEST_F(StartUpTest, MissingIntroIsReportedOnceAndStartUpGoesOn) {
   // chart are in place.
   boxes_.Forget();
   Click(form_->Button1);
-  ASSERT_EQ(boxes_.Seen().size(), 1u);
-  EXPECT_EQ(boxes_.Seen().front().text, error);
+  EXPECT_TRUE(boxes_.ShowedOne(QMessageBox::Critical, error));
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("0"));
-  EXPECT_EQ(ChartPixel(0, 0), Black);  // the value chart's frame
+  EXPECT_EQ(ChartPixel(0, 0), kBlack);  // the value chart's frame
 }
 
 // What cannot be an introductory text is refused before it is read, as a missing file is: a
@@ -81,16 +75,17 @@ struct RefusedIntro {
   const char* reason;
 };
 
-class RefusedIntroFile : public StartUpTest, public ::testing::WithParamInterface<RefusedIntro> {};
+class RefusedIntroFile : public WindowFixture,
+                         public ::testing::WithParamInterface<RefusedIntro> {};
 
 TEST_P(RefusedIntroFile, IsReportedOnceAndStartUpGoesOn) {
   GetParam().make(IntroPath());
   Open();
-  ASSERT_EQ(boxes_.Seen().size(), 1u);
-  EXPECT_EQ(boxes_.Seen().front().text,
-            QStringLiteral("Cannot open file \"%1\". %2.").arg(IntroPath(), GetParam().reason));
+  EXPECT_TRUE(boxes_.ShowedOne(
+      QMessageBox::Critical,
+      QStringLiteral("Cannot open file \"%1\". %2.").arg(IntroPath(), GetParam().reason)));
   EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("Memo1"));
-  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(ShowHistogramCaption));
+  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(kShowHistogramCaption));
   EXPECT_EQ(form_->Memo1->toolTip(), QStringLiteral("Místo pro textové informace"));
 }
 
@@ -114,32 +109,33 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](const QString& path) {
                                      QFile file(path);
                                      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                                     ASSERT_TRUE(file.resize(MaxIntroBytes + 1));
+                                     ASSERT_TRUE(file.resize(kMaxIntroBytes + 1));
                                    },
                                    "File too large"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A pipe put in the file's place while the program runs stops no command.
-TEST_F(StartUpTest, PipeReplacingTheIntroIsReportedByTheNextCommand) {
-  WriteIntro(SampleIntro);
+TEST_F(WindowFixture, PipeReplacingTheIntroIsReportedByTheNextCommand) {
+  WriteIntro(kSampleIntro);
   Open();
   ASSERT_TRUE(QFile::remove(IntroPath()));
   ASSERT_EQ(::mkfifo(QFile::encodeName(IntroPath()).constData(), 0600), 0);
   Click(form_->Button1);
-  ASSERT_EQ(boxes_.Seen().size(), 1u);
-  EXPECT_TRUE(boxes_.Seen().front().text.endsWith(QStringLiteral("Not a regular file.")));
+  EXPECT_TRUE(boxes_.ShowedOne(
+      QMessageBox::Critical,
+      QStringLiteral("Cannot open file \"%1\". Not a regular file.").arg(IntroPath())));
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
-  EXPECT_EQ(form_->Memo1->toPlainText(), SampleIntroText);
+  EXPECT_EQ(form_->Memo1->toPlainText(), kSampleIntroText);
 }
 
 // A line of 1 MiB without a blank is shown whole, in lines the panel lays out quickly.
-TEST_F(StartUpTest, LongLineIsShownInPieces) {
-  const QByteArray line(MaxIntroBytes, 'y');
+TEST_F(WindowFixture, LongLineIsShownInPieces) {
+  const QByteArray line(kMaxIntroBytes, 'y');
   WriteIntro(line);
   Open();
   EXPECT_TRUE(boxes_.Seen().empty());
   const QStringList lines = PanelLines();
-  EXPECT_EQ(lines.size(), MaxIntroBytes / LongestPanelLine);
+  EXPECT_EQ(lines.size(), kMaxIntroBytes / kLongestPanelLine);
   EXPECT_EQ(lines.join(QString()), QString::fromLatin1(line));
   EXPECT_EQ(form_->Memo1->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }

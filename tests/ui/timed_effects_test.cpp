@@ -59,7 +59,7 @@ class CreditLineTest : public WindowTest {
     const QImage shot = form_->grab().toImage();
     const QRgb ground = form_->palette().color(QPalette::Window).rgb();
     std::map<int, std::set<QRgb>> ink;
-    for (int position = 1; position <= CreditLength; ++position) {
+    for (int position = 1; position <= kCreditLength; ++position) {
       const int left = firstCell.x() + 14 * (position - 1);
       for (int x = left; x < left + 14 && x < shot.width(); ++x) {
         for (int y = firstCell.y() + 1; y < firstCell.y() + 14 && y < shot.height(); ++y) {
@@ -76,7 +76,7 @@ class CreditLineTest : public WindowTest {
   }
 
   static bool Blank(int position) {
-    return CreditText[static_cast<std::size_t>(position - 1)] == u' ';
+    return kCreditText[static_cast<std::size_t>(position - 1)] == u' ';
   }
 };
 
@@ -91,7 +91,7 @@ TEST_F(CreditLineTest, CharactersAppearOneByOneInTheTextColour) {
 
   Step(17);
   ink = InkByPosition(first);
-  for (int position = 1; position <= CreditLength; ++position) {
+  for (int position = 1; position <= kCreditLength; ++position) {
     if (Blank(position)) {
       EXPECT_EQ(ink.count(position), 0u) << position;
     } else {

@@ -12,10 +12,11 @@
 
 #include "core/number_text.h"
 #include "ui/components.h"
+#include "ui/message_boxes.h"
 
-const QByteArray SampleIntro =
+const QByteArray kSampleIntro =
     QByteArray("\xEF\xBB\xBF") + QStringLiteral("Úvod\nDruhý řádek").toUtf8();
-const QString SampleIntroText = QStringLiteral("Úvod\nDruhý řádek");
+const QString kSampleIntroText = QStringLiteral("Úvod\nDruhý řádek");
 
 BoxCloser::BoxCloser() {
   QObject::connect(&timer_, &QTimer::timeout, [this] { CloseOpenBox(); });
@@ -34,27 +35,47 @@ void BoxCloser::CloseOpenBox() {
   }
 }
 
-void StartUpTest::SetUp() {
+::testing::AssertionResult BoxCloser::ShowedOne(QMessageBox::Icon icon, const QString& text) const {
+  if (seen_.size() != 1) {
+    return ::testing::AssertionFailure() << seen_.size() << " boxes were seen, not one";
+  }
+  const SeenBox& box = seen_.front();
+  if (box.text != text) {
+    return ::testing::AssertionFailure() << "the box says \"" << box.text.toStdString()
+                                         << "\", not \"" << text.toStdString() << '"';
+  }
+  if (box.icon != icon) {
+    return ::testing::AssertionFailure() << "the box has icon " << box.icon << ", not " << icon;
+  }
+  if (box.buttons != 1 || box.title != ApplicationTitle()) {
+    return ::testing::AssertionFailure()
+           << "the box has " << box.buttons << " buttons and the title \""
+           << box.title.toStdString() << '"';
+  }
+  return ::testing::AssertionSuccess();
+}
+
+void WindowFixture::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   previousDir_ = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir_.path()));
 }
 
-void StartUpTest::TearDown() {
+void WindowFixture::TearDown() {
   form_.reset();
   QDir::setCurrent(previousDir_);
   core::SetDecimalSeparator(U'.');
 }
 
-void StartUpTest::WriteIntro(const QByteArray& bytes) {
+void WindowFixture::WriteIntro(const QByteArray& bytes) {
   QFile file(IntroPath());
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-QString StartUpTest::IntroPath() const { return dir_.filePath(QStringLiteral("uvod.txt")); }
+QString WindowFixture::IntroPath() const { return dir_.filePath(QStringLiteral("uvod.txt")); }
 
-TForm1& StartUpTest::Open() {
+TForm1& WindowFixture::Open() {
   form_ = std::make_unique<TForm1>();
   creditWasRunning_ = form_->Timer3->isActive();
   form_->Timer3->stop();
@@ -63,9 +84,9 @@ TForm1& StartUpTest::Open() {
   return *form_;
 }
 
-void StartUpTest::Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+void WindowFixture::Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-void StartUpTest::TypeInto(QLineEdit* field, const QString& text) {
+void WindowFixture::TypeInto(QLineEdit* field, const QString& text) {
   field->selectAll();
   if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Delete);
   // Key by key with the character as the key's text: QTest::keyClicks knows no Czech letters.
@@ -76,7 +97,7 @@ void StartUpTest::TypeInto(QLineEdit* field, const QString& text) {
   }
 }
 
-void StartUpTest::Store(const QString& text) {
+void WindowFixture::Store(const QString& text) {
   TypeInto(form_->Edit2, text);
   // A message box just closed may have let the blink switch the button off for a moment.
   if (!form_->Button2->isEnabled()) {
@@ -85,24 +106,24 @@ void StartUpTest::Store(const QString& text) {
   Click(form_->Button2);
 }
 
-void StartUpTest::AddItem(const QString& text) {
+void WindowFixture::AddItem(const QString& text) {
   Click(form_->Button1);
   Store(text);
 }
 
-QColor StartUpTest::ChartPixel(int x, int y) const {
+QColor WindowFixture::ChartPixel(int x, int y) const {
   const QImage* picture = form_->Image1->Picture();
   if (picture == nullptr) return {};
   return picture->pixelColor(x, y);
 }
 
-std::vector<QString> StartUpTest::Results() const {
+std::vector<QString> WindowFixture::Results() const {
   const TForm1& f = *form_;
   return {f.Edit3->text(), f.Edit4->text(), f.Edit5->text(), f.Edit6->text(),
           f.Edit7->text(), f.Edit8->text(), f.Edit9->text()};
 }
 
-QStringList StartUpTest::PanelLines() const { return form_->Memo1->toPlainText().split(u'\n'); }
+QStringList WindowFixture::PanelLines() const { return form_->Memo1->toPlainText().split(u'\n'); }
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 

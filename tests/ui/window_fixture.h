@@ -35,6 +35,10 @@ class BoxCloser {
   const std::vector<SeenBox>& Seen() const { return seen_; }
   void Forget() { seen_.clear(); }
 
+  // Succeeds when exactly one box was seen since the last Forget(): with this icon and text,
+  // one OK button and the application title as caption.
+  ::testing::AssertionResult ShowedOne(QMessageBox::Icon icon, const QString& text) const;
+
  private:
   void CloseOpenBox();
 
@@ -43,10 +47,10 @@ class BoxCloser {
 };
 
 // The introductory text most tests start with: UTF-8 with a byte-order mark.
-extern const QByteArray SampleIntro;
-extern const QString SampleIntroText;
+extern const QByteArray kSampleIntro;
+extern const QString kSampleIntroText;
 
-class StartUpTest : public ::testing::Test {
+class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -82,11 +86,11 @@ class StartUpTest : public ::testing::Test {
 };
 
 // The window opened on the sample introductory text.
-class WindowTest : public StartUpTest {
+class WindowTest : public WindowFixture {
  protected:
   void SetUp() override {
-    StartUpTest::SetUp();
-    WriteIntro(SampleIntro);
+    WindowFixture::SetUp();
+    WriteIntro(kSampleIntro);
     Open();
   }
 };
@@ -96,8 +100,8 @@ void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QColor& color, std::ostream* out);
 
 // Colours of the charts.
-inline const QColor ChartGreen(0, 128, 0);
-inline const QColor ChartRed(255, 0, 0);
-inline const QColor ChartBlue(0, 0, 255);
-inline const QColor White(255, 255, 255);
-inline const QColor Black(0, 0, 0);
+inline const QColor kChartGreen(0, 128, 0);
+inline const QColor kChartRed(255, 0, 0);
+inline const QColor kChartBlue(0, 0, 255);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kBlack(0, 0, 0);

@@ -22,7 +22,7 @@ TEST_F(WindowTest, TabWalksTheControlsInDesignedOrder) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   form_->Memo1->setFocus();
   QStringList walked{QApplication::focusWidget()->objectName()};
-  for (std::size_t i = 0; i < TabOrder.size(); ++i) {
+  for (std::size_t i = 0; i < kTabOrder.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     walked << QApplication::focusWidget()->objectName();
   }
@@ -131,10 +131,8 @@ TEST(ErrorBox, ExceptionFromAnyEventIsShown) {
   Throwing receiver;
   QEvent event(QEvent::User);
   EXPECT_FALSE(QApplication::sendEvent(&receiver, &event));
-  ASSERT_EQ(boxes.Seen().size(), 1u);
-  EXPECT_EQ(boxes.Seen().front().text, QStringLiteral("Chyba při zpracování události."));
-  EXPECT_EQ(boxes.Seen().front().icon, QMessageBox::Critical);
-  EXPECT_EQ(boxes.Seen().front().title, QStringLiteral("ui_tests"));
+  EXPECT_TRUE(
+      boxes.ShowedOne(QMessageBox::Critical, QStringLiteral("Chyba při zpracování události.")));
 }
 
 }  // namespace

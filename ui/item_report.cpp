@@ -47,8 +47,8 @@ void ShowInPanel(QPlainTextEdit& panel, const QStringList& lines) {
 void TForm1::Button4Click() {
   const core::ItemList& list = Unit1::List;
   const std::vector<double>& sorted = Unit1::Stats.Sorted;
-  // The sorted copy is that of the last recalculation that succeeded; after a failed one it
-  // may hold fewer items than the list.
+  // The sorted copy is that of the last recalculation: the list's own items, except after the
+  // removal that emptied the list, which recalculates nothing.
   const int sortedCount = std::min(list.Count(), static_cast<int>(sorted.size()));
 
   QStringList lines;

@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "ui/layout.h"
@@ -34,6 +37,37 @@ TEST_F(DesignedTypeface, WindowHeadingsAndChartWriteInTahoma) {
     const QFontInfo info(font);
     EXPECT_EQ(info.family(), QStringLiteral("Tahoma"));
     EXPECT_EQ(info.bold(), bold) << info.family().toStdString();
+  }
+}
+
+// How much a text darkens white paper, in fully black pixels.
+int InkOf(const QString& text, const QFont& font) {
+  const QFontMetrics metrics(font);
+  QImage paper(metrics.horizontalAdvance(text) + metrics.height(), metrics.height(),
+               QImage::Format_RGB32);
+  paper.fill(Qt::white);
+  QPainter painter(&paper);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(0, metrics.ascent(), text);
+  painter.end();
+  long darkness = 0;
+  for (int y = 0; y < paper.height(); ++y) {
+    for (int x = 0; x < paper.width(); ++x) darkness += 255 - qGray(paper.pixel(x, y));
+  }
+  return static_cast<int>(darkness / 255);
+}
+
+// A bold face that is bold in name only sets its text wider but no darker than the regular one.
+TEST_F(DesignedTypeface, HeadingsAndFieldCaptionsDrawInHeavierStrokes) {
+  for (const QLabel* label : {form_->Label4, form_->Label6}) {
+    QFont regular = label->font();
+    regular.setBold(false);
+    const int bold = InkOf(label->text(), label->font());
+    const int plain = InkOf(label->text(), regular);
+    EXPECT_GT(bold, plain * 13 / 10)
+        << label->text().toStdString() << " at " << label->font().pixelSize() << " px: " << bold
+        << " against " << plain;
   }
 }
 

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/intro_text.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +9,8 @@
 #include <QStringDecoder>
 #include <cerrno>
 #include <utility>
+
+#include "ui/regular_file.h"
 
 namespace {
 
@@ -46,53 +46,20 @@ FileStamp StampOf(const QString& path, const struct stat& info) {
           static_cast<qint64>(info.st_mtim.tv_nsec)};
 }
 
-// Refuses what is not a regular file of a page's size. Reading a pipe waits for a writer,
-// a device may never end, and a folder has no text.
-void CheckReadable(const QString& path, const struct stat& info) {
-  if (S_ISDIR(info.st_mode)) ThrowSystemError(path, EISDIR);
-  if (!S_ISREG(info.st_mode)) ThrowOpenError(path, QStringLiteral("Not a regular file"));
-  if (info.st_size > kMaxIntroBytes) ThrowSystemError(path, EFBIG);
-}
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
+// What is not a regular file of a page's size, in the words of the open error.
+[[noreturn]] void ThrowRefusal(const QString& path, FileContents::Failure failure, int error) {
+  switch (failure) {
+    case FileContents::Failure::Directory:
+      ThrowSystemError(path, EISDIR);
+    case FileContents::Failure::NotRegular:
+      ThrowOpenError(path, QStringLiteral("Not a regular file"));
+    case FileContents::Failure::TooLarge:
+      ThrowSystemError(path, EFBIG);
+    case FileContents::Failure::System:
+    case FileContents::Failure::None:
+      break;
   }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// The file's bytes. The file is checked once more through the open descriptor, since it may
-// have been replaced between the look at its name and the opening.
-QByteArray ReadRegularFile(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.get() < 0) ThrowSystemError(path, errno);
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0) ThrowSystemError(path, errno);
-  CheckReadable(path, info);
-
-  // One byte beyond the limit tells a file that has grown since.
-  QByteArray bytes(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
-  qsizetype filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t got =
-        ::read(file.get(), bytes.data() + filled, static_cast<std::size_t>(bytes.size() - filled));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) ThrowSystemError(path, errno);
-    if (got == 0) break;
-    filled += got;
-    if (filled > kMaxIntroBytes) ThrowSystemError(path, EFBIG);
-    if (filled == bytes.size()) bytes.resize(bytes.size() + 64 * 1024);
-  }
-  bytes.truncate(filled);
-  return bytes;
+  ThrowSystemError(path, error);
 }
 
 quint64 NextReading() {
@@ -137,10 +104,15 @@ const IntroText& IntroTextFile::Read() {
   const std::optional<FileStamp> previous = std::exchange(stamp_, std::nullopt);
   struct stat info {};
   if (::stat(QFile::encodeName(path).constData(), &info) != 0) ThrowSystemError(path, errno);
-  CheckReadable(path, info);
+  if (const auto refusal = RefusalOf(info, kMaxIntroBytes);
+      refusal != FileContents::Failure::None) {
+    ThrowRefusal(path, refusal, 0);
+  }
   FileStamp stamp = StampOf(path, info);
   if (stamp != previous) {
-    last_ = {SplitLongLines(DecodeTextLines(ReadRegularFile(path))).join(u'\n'), NextReading()};
+    const FileContents file = ReadRegularFile(path, kMaxIntroBytes);
+    if (file.failure != FileContents::Failure::None) ThrowRefusal(path, file.failure, file.error);
+    last_ = {SplitLongLines(DecodeTextLines(file.bytes)).join(u'\n'), NextReading()};
   }
   stamp_ = std::move(stamp);
   return last_;

@@ -13,7 +13,7 @@ class ItemList {
   static constexpr int kCapacity = 10000;
 
   // Adds an item of value 0 at the end and makes it current.
-  // Returns false, changing nothing, when the list already holds Capacity items.
+  // Returns false, changing nothing, when the list already holds kCapacity items.
   bool Append();
   // Stores x at the current position; only while the list is not empty.
   void StoreCurrent(double x);

@@ -29,7 +29,7 @@ QStringList DecodeTextLines(QByteArrayView bytes);
 // longer than this many characters is shown as lines of this length.
 inline constexpr qsizetype kLongestPanelLine = 4096;
 
-// The lines as the panel shows them: each longer than LongestPanelLine split into pieces of at
+// The lines as the panel shows them: each longer than kLongestPanelLine split into pieces of at
 // most that length, never inside a UTF-16 surrogate pair.
 QStringList SplitLongLines(const QStringList& lines);
 
@@ -52,7 +52,7 @@ struct IntroText {
 };
 
 // "uvod.txt" in the current working directory, read again only when it has changed. Only a
-// regular file of at most MaxIntroBytes is read, and it is opened without blocking: a pipe or a
+// regular file of at most kMaxIntroBytes is read, and it is opened without blocking: a pipe or a
 // device in its place cannot stop the window.
 class IntroTextFile {
  public:

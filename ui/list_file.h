@@ -19,7 +19,7 @@ struct DroppedFile {
 // A list is a few hundred kilobytes at most; a file far beyond that is refused unread.
 inline constexpr long long kMaxListFileBytes = 16 * 1024 * 1024;
 
-// Reads a regular file of at most MaxListFileBytes without ever waiting on it (a pipe or a
+// Reads a regular file of at most kMaxListFileBytes without ever waiting on it (a pipe or a
 // device is refused before it is read). Other encodings than UTF-8 and binary content (control
 // characters other than tab, CR and LF) give NotText.
 DroppedFile ReadDroppedFile(const QString& path);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace statistika::charts {
@@ -36,8 +35,6 @@ class Canvas {
   virtual void SetBrushColor(Color color) = 0;
   virtual void SetPenColor(Color color) = 0;
   virtual void SetPenStyle(PenStyle style) = 0;
-  virtual void SetFontName(const std::string& face) = 0;
-  virtual void SetFontColor(Color color) = 0;
 
   // Fills between the corners (in any order) with the brush and outlines with the 1-pixel pen;
   // the right and bottom edges are excluded.
@@ -45,9 +42,12 @@ class Canvas {
   virtual void MoveTo(int x, int y) = 0;
   // Draws from the pen position to (x, y), the end point excluded, and moves the pen there.
   virtual void LineTo(int x, int y) = 0;
-  // Writes UTF-8 text with its top left corner at (x, y), the character cells first filled
-  // with the brush colour.
+  // Writes UTF-8 text in black with its top left corner at (x, y), the character cells first
+  // filled with the brush colour.
   virtual void TextOut(int x, int y, std::string_view text) = 0;
+  // How wide TextOut's cells are for the text, in surface pixels as at scale 1, so that a chart
+  // lays out its labels alike on every output.
+  virtual int TextWidth(std::string_view text) const = 0;
 };
 
 }  // namespace statistika::charts

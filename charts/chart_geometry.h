@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Where both charts put their bars, axis and labels, in pixels from the surface's top left
-// corner. The surface is 342 × 184; the charts draw for that size and do not scale.
+// corner. The charts are laid out for a surface of kSurfaceWidth × kSurfaceHeight; a larger
+// output draws the same layout scaled.
 #pragma once
 
 namespace statistika::charts {
+
+// The chart surface: the size of the image control that shows it.
+inline constexpr int kSurfaceWidth = 342;
+inline constexpr int kSurfaceHeight = 184;
 
 // The axis is the row the bars stand on; it runs from its left end up to, not including, its
 // right end.
@@ -19,21 +24,28 @@ inline constexpr int kFullHeight = 100;
 // The left edge of bar (or tick) position n: position 0 is the axis's start.
 constexpr int BarLeft(int n) { return kBarPitch * n + kAxisLeft; }
 
-// The value chart's ticks hang below the axis in the middle column of each bar position: a long
-// one every 10 positions (0 included), a middle one every 5, a short one elsewhere.
-inline constexpr int kLongTickEvery = 10;
-inline constexpr int kMiddleTickEvery = 5;
+// The bar positions the axis holds, position 0 included: bar 102 ends at the axis's right end.
+inline constexpr int kAxisPositions = (kAxisRight - kAxisLeft) / kBarPitch;
+static_assert(BarLeft(kAxisPositions) == kAxisRight);
+
+// The value chart's ticks hang below the axis in the middle column of each position they mark:
+// a long one at every labelled position (0 included), a middle one halfway between, a short one
+// at each tenth of the way. With bars of kBarPitch the label step is 10 positions.
 inline constexpr int kLongTickLength = 6;
 inline constexpr int kMiddleTickLength = 4;
 inline constexpr int kShortTickLength = 2;
+inline constexpr int kShortTicksPerLabel = 10;
+inline constexpr int kMiddleTicksPerLabel = 2;
 
 // Tops of the label rows below the axis: the value chart's position labels at the long ticks,
-// its count label under the last bar, and the histogram chart's "min" and "max".
+// its count label under the last item, and the histogram chart's "min" and "max".
 inline constexpr int kPositionLabelTop = 155;
 inline constexpr int kCountLabelTop = 166;
 inline constexpr int kRangeLabelTop = 153;
 // The histogram chart's "max" stands near the axis's right end.
 inline constexpr int kMaxLabelLeft = 320;
+// The least room between two position labels.
+inline constexpr int kLabelGap = 4;
 
 // The value chart labels its maximum and mean lines in this column, this far above the line.
 inline constexpr int kLevelLabelLeft = 250;

@@ -1,32 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "charts/raster_canvas.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
 
+#include "charts/chart_font.h"
+
 namespace statistika::charts {
 namespace {
 
-// 96 dots per inch, so that a font of 8 points has the same pixel size on every screen.
-constexpr int kDotsPerMeter = 3780;
-constexpr int kFontPoints = 8;
-
+constexpr double kMetersPerInch = 0.0254;
 constexpr int kDashLength = 4;
 constexpr int kDashPeriod = 6;
 
 __extension__ using Wide = __int128;
 
 QRgb ToRgb(Color color) { return qRgb(color.red, color.green, color.blue); }
-
-QFont InterfaceFont() {
-  QFont font = QGuiApplication::font();
-  font.setPointSize(kFontPoints);
-  font.setStyleStrategy(QFont::NoAntialias);
-  return font;
-}
 
 // numerator / denominator rounded to the nearest integer, halves upwards; denominator > 0.
 std::int64_t RoundedRatio(Wide numerator, Wide denominator) {
@@ -43,29 +34,25 @@ std::int64_t RoundedRatio(Wide numerator, Wide denominator) {
 
 RasterCanvas::RasterCanvas(int width, int height)
     : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32),
-      font_(InterfaceFont()),
+      font_(LabelFont(1)),
       metrics_(font_) {
   width_ = image_.width();
   height_ = image_.height();
-  image_.setDotsPerMeterX(kDotsPerMeter);
-  image_.setDotsPerMeterY(kDotsPerMeter);
+  const int dotsPerMeter = qRound(kDotsPerInch / kMetersPerInch);
+  image_.setDotsPerMeterX(dotsPerMeter);
+  image_.setDotsPerMeterY(dotsPerMeter);
   image_.fill(Qt::white);
-  UpdateMetrics();
+  // A null image has no resolution to measure against.
+  if (!image_.isNull()) metrics_ = QFontMetrics(font_, &image_);
 }
 
 void RasterCanvas::SetBrushColor(Color color) { brush_ = ToRgb(color); }
 void RasterCanvas::SetPenColor(Color color) { pen_ = ToRgb(color); }
 void RasterCanvas::SetPenStyle(PenStyle style) { penStyle_ = style; }
-void RasterCanvas::SetFontColor(Color color) { fontColor_ = QColor(ToRgb(color)); }
 
-void RasterCanvas::SetFontName(const std::string& face) {
-  font_.setFamily(QString::fromStdString(face));
-  UpdateMetrics();
-}
-
-void RasterCanvas::UpdateMetrics() {
-  // A null image has no resolution to measure against.
-  metrics_ = image_.isNull() ? QFontMetrics(font_) : QFontMetrics(font_, &image_);
+int RasterCanvas::TextWidth(std::string_view text) const {
+  return metrics_.horizontalAdvance(
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -116,10 +103,10 @@ void RasterCanvas::TextOut(int x, int y, std::string_view text) {
     return;
   }
   Fill(x, y, x + width, y + height, brush_);
+  // Antialiased by the font engine, as the window writes its own texts.
   QPainter painter(&image_);
-  painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setFont(font_);
-  painter.setPen(fontColor_);
+  painter.setPen(Qt::black);
   painter.drawText(QPoint(x, y + metrics_.ascent()), string);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <string>
@@ -149,33 +150,35 @@ TEST(RasterCanvas, LineToExcludesItsEndPointAndMovesThePen) {
   }
 }
 
-TEST(RasterCanvas, TextFillsItsCellsWithTheBrushAndWritesInTheFontColour) {
+TEST(RasterCanvas, TextFillsItsCellsWithTheBrushAndWritesSmoothlyInBlack) {
   constexpr Color kGrey{192, 192, 192};
   RasterCanvas canvas(80, 30);
   canvas.SetBrushColor(kGrey);
-  canvas.SetFontName("Courier New");
-  canvas.SetFontColor(Colors::kRed);
   canvas.TextOut(5, 6, "Ab 1,5");
 
-  // Nothing but the cells' grey and the glyphs' red is drawn, not even an antialiased edge,
-  // and the cells start at the given point.
-  int left = 80, top = 30, red = 0;
+  // The cells start at the given point and are as wide as TextWidth says. Within them the glyphs
+  // are black or nearly so at their cores, with shades up to the cells' grey along their edges.
+  const int width = canvas.TextWidth("Ab 1,5");
+  constexpr int kDark = 64;
+  int left = 80, right = 0, top = 30, darkPixels = 0, shades = 0;
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 80; ++x) {
       const Color pixel = PixelAt(canvas.Image(), x, y);
-      ASSERT_TRUE(pixel == Colors::kWhite || pixel == kGrey || pixel == Colors::kRed)
-          << "at " << x << ", " << y;
-      if (pixel != Colors::kWhite) {
-        left = std::min(left, x);
-        top = std::min(top, y);
-      }
-      red += pixel == Colors::kRed ? 1 : 0;
+      if (pixel == Colors::kWhite) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      const bool dark = pixel.red < kDark && pixel.green < kDark && pixel.blue < kDark;
+      darkPixels += dark ? 1 : 0;
+      shades += !dark && pixel != kGrey ? 1 : 0;
     }
   }
   EXPECT_EQ(left, 5);
   EXPECT_EQ(top, 6);
+  EXPECT_EQ(right, 5 + width);
   EXPECT_EQ(PixelAt(canvas.Image(), 5, 6), kGrey);
-  EXPECT_GT(red, 10);
+  EXPECT_GT(darkPixels, 10);
+  EXPECT_GT(shades, 10);
 }
 
 // Draws the same picture shifted, so that a part of it lands on a small canvas.
@@ -248,12 +251,14 @@ TEST(RasterCanvas, TakesAnyIntCoordinate) {
 TEST(RasterCanvas, SurfaceWithoutPixelsTakesEveryOperation) {
   for (const auto& [width, height] : {std::pair{0, 0}, std::pair{-5, 7}, std::pair{7, -5}}) {
     RasterCanvas canvas(width, height);
-    canvas.SetFontName("Courier New");
     canvas.Rectangle(-1, -1, 2, 2);
     canvas.MoveTo(-1, 0);
     canvas.LineTo(3, 0);
     canvas.TextOut(0, 0, "max = 4");
-    EXPECT_EQ(canvas.Width() * canvas.Height(), 0);
+    // Either side of zero or less leaves no pixel at all, whatever the other side asks for.
+    EXPECT_TRUE(canvas.Image().isNull()) << width << " × " << height;
+    EXPECT_EQ(canvas.Width(), 0) << width << " × " << height;
+    EXPECT_EQ(canvas.Height(), 0) << width << " × " << height;
   }
 }
 

@@ -3,7 +3,9 @@
 // what a chart asked for with a table.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "charts/canvas.h"
@@ -24,8 +26,6 @@ class RecordingCanvas : public Canvas {
   void SetPenStyle(PenStyle style) override {
     Record(style == PenStyle::Solid ? "PenStyle Solid" : "PenStyle Dash");
   }
-  void SetFontName(const std::string& face) override { Record("Font " + face); }
-  void SetFontColor(Color color) override { Record("FontColor " + Text(color)); }
 
   void Rectangle(int x1, int y1, int x2, int y2) override {
     Record("Rectangle " + Text(x1) + " " + Text(y1) + " " + Text(x2) + " " + Text(y2));
@@ -35,6 +35,16 @@ class RecordingCanvas : public Canvas {
   void TextOut(int x, int y, std::string_view text) override {
     Record("TextOut " + Text(x) + " " + Text(y) + " " + std::string(text));
   }
+  // Every character as wide as a digit of the window's typeface; not written down, as the
+  // measuring draws nothing.
+  int TextWidth(std::string_view text) const override {
+    const auto characters = std::count_if(text.begin(), text.end(), [](char byte) {
+      return (static_cast<unsigned char>(byte) & kContinuationMask) != kContinuationBits;
+    });
+    return static_cast<int>(characters) * kCharacterWidth;
+  }
+
+  static constexpr int kCharacterWidth = 6;
 
  private:
   static std::string Text(int value) { return std::to_string(value); }
@@ -42,6 +52,10 @@ class RecordingCanvas : public Canvas {
     return Text(color.red) + " " + Text(color.green) + " " + Text(color.blue);
   }
   void Record(std::string call) { calls_.push_back(std::move(call)); }
+
+  // UTF-8 continuation bytes are 10xxxxxx.
+  static constexpr unsigned kContinuationMask = 0xC0;
+  static constexpr unsigned kContinuationBits = 0x80;
 
   int width_;
   int height_;

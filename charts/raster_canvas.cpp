@@ -159,28 +159,34 @@ void RasterCanvas::Stroke(Coord x0, Coord y0, Coord x1, Coord y1) {
     last = std::min(last, majorStart);
   }
 
-  // Consecutive visible pixels on one row (or column) are filled as one run.
-  Coord runStart = -1;
-  Coord runMinor = 0;
-  const auto flush = [&](Coord runEnd) {
-    const Coord a = majorStart + majorStep * runStart;
-    const Coord b = majorStart + majorStep * (runEnd - 1);
+  // Steps from..to (both included) on the row (or column) minor, filled as one run.
+  const auto fillRun = [&](Coord from, Coord to, Coord minor) {
+    const Coord a = majorStart + majorStep * from;
+    const Coord b = majorStart + majorStep * to;
     const Coord low = std::min(a, b);
     const Coord high = std::max(a, b) + 1;
     if (xMajor) {
-      Fill(low, runMinor, high, runMinor + 1, pen_);
+      Fill(low, minor, high, minor + 1, pen_);
     } else {
-      Fill(runMinor, low, runMinor + 1, high, pen_);
+      Fill(minor, low, minor + 1, high, pen_);
     }
-    runStart = -1;
   };
+  // A solid line along an axis is one run; otherwise consecutive visible pixels on one row (or
+  // column) are.
+  if (minorDelta == 0 && penStyle_ == PenStyle::Solid) {
+    if (first <= last) fillRun(first, last, minorStart);
+    return;
+  }
+  Coord runStart = -1;
+  Coord runMinor = 0;
   for (Coord k = first; k <= last; ++k) {
     const Coord minor =
         minorDelta == 0 ? minorStart : minorStart + RoundedRatio(Wide{k} * minorDelta, steps);
     const bool inked = penStyle_ == PenStyle::Solid || k % kDashPeriod < kDashLength;
     const bool visible = inked && minor >= 0 && minor < minorSize;
     if (runStart >= 0 && (!visible || minor != runMinor)) {
-      flush(k);
+      fillRun(runStart, k - 1, runMinor);
+      runStart = -1;
     }
     if (visible && runStart < 0) {
       runStart = k;
@@ -188,7 +194,7 @@ void RasterCanvas::Stroke(Coord x0, Coord y0, Coord x1, Coord y1) {
     }
   }
   if (runStart >= 0) {
-    flush(last + 1);
+    fillRun(runStart, last, runMinor);
   }
 }
 

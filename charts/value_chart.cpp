@@ -48,13 +48,17 @@ Columns ColumnExtents(const ItemAxis& axis, std::span<const double> items, core:
     double low, high;
   };
   std::array<std::optional<Range>, kAxisColumns> ranges;
+  // Item i covers the columns from its position's left one up to the next position's.
+  int left = axis.Left(1);
   int position = 1;
   for (double value : items) {
-    for (int x = axis.Left(position); x < axis.Right(position); ++x) {
+    const int next = axis.Left(position + 1);
+    for (int x = left; x < std::max(next, left + 1); ++x) {
       std::optional<Range>& range = ranges[static_cast<std::size_t>(x - kAxisLeft)];
       range = range ? Range{std::min(range->low, value), std::max(range->high, value)}
                     : Range{value, value};
     }
+    left = next;
     ++position;
   }
   // A bar's ends move monotonically with its value, so the two extreme values give the extent.

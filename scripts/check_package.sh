@@ -15,6 +15,12 @@ echo "Checking $deb"
 
 lintian --fail-on error,warning --display-info "$deb"
 
+# A chart is saved as SVG through Qt's SVG module, which the package must pull in.
+if ! dpkg-deb -f "$deb" Depends | grep -q 'libqt6svg6'; then
+  echo "the package does not depend on libqt6svg6: $(dpkg-deb -f "$deb" Depends)" >&2
+  exit 1
+fi
+
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Both charts of a full list on the raster canvas, as the window draws them after each edit.
+// Both charts of a full list on the raster canvas, as the window draws them after each edit, and
+// the value chart as a picture at the scales of a screen's device pixel ratio.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <string>
 
+#include "charts/chart_picture.h"
 #include "charts/histogram_chart.h"
 #include "charts/raster_canvas.h"
 #include "charts/value_chart.h"
@@ -44,6 +47,22 @@ void BM_DrawValueChart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawValueChart)->Unit(benchmark::kMicrosecond);
+
+// The picture the window shows at a device pixel ratio of 1, 1.5 or 2 (the argument in tenths),
+// made anew as after each edit: the raster canvas at 1, the painter canvas otherwise.
+void BM_ValueChartImage(benchmark::State& state) {
+  const FullList& data = Data();
+  const double scale = static_cast<double>(state.range(0)) / 10;
+  const charts::ChartDrawing draw = [&data](charts::Canvas& canvas) {
+    charts::DrawValueChart(canvas, data.list, data.stats);
+  };
+  for (auto _ : state) {
+    const QImage image = charts::ChartImage(draw, scale);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.SetLabel("scale " + std::to_string(scale).substr(0, 3));
+}
+BENCHMARK(BM_ValueChartImage)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawHistogramChart(benchmark::State& state) {
   const FullList& data = Data();

@@ -9,6 +9,8 @@
 
 #include "ui/regular_file.h"
 
+namespace statistika::ui {
+
 namespace {
 
 QString Quoted(const QString& path) {
@@ -61,3 +63,5 @@ DroppedFile ReadDroppedFile(const QString& path) {
   }
   return {DroppedFile::Outcome::Text, file.bytes, {}};
 }
+
+}  // namespace statistika::ui

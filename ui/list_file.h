@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace statistika::ui {
+
 struct DroppedFile {
   enum class Outcome {
     Text,        // text: the file's bytes, UTF-8 with or without a byte-order mark
@@ -23,3 +25,5 @@ inline constexpr long long kMaxListFileBytes = 16 * 1024 * 1024;
 // device is refused before it is read). Other encodings than UTF-8 and binary content (control
 // characters other than tab, CR and LF) give NotText.
 DroppedFile ReadDroppedFile(const QString& path);
+
+}  // namespace statistika::ui

@@ -24,6 +24,8 @@
 #include "ui/list_file.h"
 #include "window_fixture.h"
 
+namespace statistika::ui {
+
 namespace {
 
 enum class PasteRoute { ControlV, ShiftInsert, ContextMenu };
@@ -79,7 +81,7 @@ class ListPasteTest : public WindowTest {
     return path;
   }
 
-  int Count() const { return Unit1::List.Count(); }
+  int Count() const { return form_->List().Count(); }
 };
 
 TEST_F(ListPasteTest, ColumnWithDecimalCommas) {
@@ -95,9 +97,9 @@ TEST_F(ListPasteTest, ColumnWithDecimalCommas) {
 TEST_F(ListPasteTest, BlockWithTabsAppendsAfterTheItems) {
   AddItem(QStringLiteral("10"));
   Paste(QStringLiteral("1\t2\r\n3\t4\r\n"), PasteRoute::ShiftInsert);
-  EXPECT_EQ(Unit1::List.Items().size(), 5u);
-  EXPECT_EQ(Unit1::List.Value(2), 1);
-  EXPECT_EQ(Unit1::List.Value(5), 4);
+  EXPECT_EQ(form_->List().Items().size(), 5u);
+  EXPECT_EQ(form_->List().Value(2), 1);
+  EXPECT_EQ(form_->List().Value(5), 4);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("5 z 5"));
   EXPECT_EQ(form_->Edit2->text(), QStringLiteral("4"));
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("20"));
@@ -134,7 +136,7 @@ TEST_F(ListPasteTest, BadPieceAddsNothing) {
 }
 
 TEST_F(ListPasteTest, ListBeyondTheFreePlacesAddsNothing) {
-  while (Unit1::List.Count() < core::ItemList::kCapacity - 2) Unit1::List.Append();
+  FillUpTo(core::ItemList::kCapacity - 2);
   Click(form_->Button1);  // 9,999 items
   Paste(QStringLiteral("1\n2\n3\n"));
   EXPECT_TRUE(boxes_.ShowedOne(
@@ -288,3 +290,5 @@ TEST(ListWarnings, LongBadPieceIsCutShort) {
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

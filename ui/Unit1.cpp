@@ -48,6 +48,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setFont(WindowFont());
   resize(kClientWidth, kClientHeight);
   CreateComponents();
+  CreateHistory();
   WireEvents();
   FormCreate();
 }

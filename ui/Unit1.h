@@ -126,7 +126,6 @@ class TForm1 : public QWidget {
   void CreateComponents();
   void CreateHistory();
   void WireEvents();
-  void SetHint(std::string_view control);
   void WireListInput();
   void AddListText(std::string_view utf8);
 

@@ -19,7 +19,6 @@ class TTimer : public QTimer {
   TTimer(int intervalMs, bool on, QObject* parent);
 
   void SetEnabled(bool on);
-  bool Enabled() const { return isActive(); }
 };
 
 // Shows the chart surface. The surface comes into being on the first call of Surface(): white,

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Values, Storing,
                                            StoreCase{"Empty", "", "7", "7", true},
                                            StoreCase{"TwoCommas", "1,5,3", "7", "7", true},
                                            StoreCase{"BeyondDoubles", "1e400", "7", "7", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, EnterInValueFieldStores) {
   Click(form_->Button1);
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Součet položek přesahuje rozsah reálných čísel, položka nebyla odebrána.",
                      {"1.\t1E308", "2.\t-5E307", "3.\t9E307"},
                      {"1.\t-5E307", "2.\t9E307", "3.\t1E308"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Appending needs no undo: an item of 0 at the end of a list whose figures fit the doubles keeps
 // them within the doubles, even beside items of the largest magnitudes.

@@ -200,7 +200,7 @@ const HistoryCase kHistoryCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, History, ::testing::ValuesIn(kHistoryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HistoryTest, UndoOfAFullPasteEmptiesTheWindowAndRedoRefillsIt) {
   const QImage startChart = *form_->Image1->Picture();

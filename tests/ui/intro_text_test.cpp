@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"EmptyLinesKept", QByteArray("one\n\n\nfour"), {"one", "", "", "four"}},
         DecodeCase{"EmptyText", QByteArray(), {}},
         DecodeCase{"OnlyAMark", QByteArray("\xEF\xBB\xBF"), {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SplitLongLines, LongLinesBecomePiecesOfTheLongestLength) {
   const QString longest(kLongestPanelLine, u'y');

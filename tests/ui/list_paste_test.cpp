@@ -92,6 +92,15 @@ TEST_F(ListPasteTest, ColumnWithDecimalCommas) {
   EXPECT_TRUE(boxes_.Seen().empty());
 }
 
+TEST_F(ListPasteTest, SpreadsheetColumnWithHeadingAndGroupedDigits) {
+  Paste(QStringLiteral("Výška [mm]\n1\u00A0234,5\n\u22122\n\"3\"\n"));
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("3 z 3"));
+  EXPECT_EQ(Unit1::List.Value(1), 1234.5);
+  EXPECT_EQ(Unit1::List.Value(2), -2);
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("1235,5"));
+}
+
 TEST_F(ListPasteTest, BlockWithTabsAppendsAfterTheItems) {
   AddItem(QStringLiteral("10"));
   Paste(QStringLiteral("1\t2\r\n3\t4\r\n"), PasteRoute::ShiftInsert);

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+inline constexpr qint64 kBytesPerMiB = 1024 * 1024;
+
 struct FileContents {
   enum class Failure { None, System, Directory, NotRegular, TooLarge };
   Failure failure = Failure::None;

@@ -15,12 +15,7 @@
 #include "ui/message_boxes.h"
 #include "ui/regional_settings.h"
 
-namespace Unit1 {
-core::ItemList List;
-core::Statistics Stats;
-core::LnCache Logs;
-CreditMarquee Credit;
-}  // namespace Unit1
+namespace statistika::ui {
 
 namespace {
 
@@ -45,9 +40,6 @@ QString QName(std::string_view name) { return QString::fromUtf8(name.data(), std
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-  Unit1::Stats = core::Statistics{};
-  Unit1::Logs = core::LnCache{};
-  Unit1::Credit = CreditMarquee{};
   ReadRegionalDecimalSeparator();
 
   setObjectName(QStringLiteral("Form1"));
@@ -170,7 +162,7 @@ void TForm1::FormCreate() {
   SetHint("Edit1");
   SetHint("Edit2");
   SetHint("Button1");
-  Unit1::List = core::ItemList{};
+  list_ = core::ItemList{};
   Button5->setText(QText(kShowHistogramCaption));
   for (const HintText& hint : kHints) {
     if (hint.control != "Edit1" && hint.control != "Edit2" && hint.control != "Button1") {
@@ -193,3 +185,5 @@ void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) ReadRegionalDecimalSeparator();
   QWidget::changeEvent(event);
 }
+
+}  // namespace statistika::ui

@@ -12,24 +12,14 @@
 #include "ui/credit_line.h"
 #include "ui/value_edit.h"
 
-// The window speaks of the item list, the number text and the statistics by their short names.
-namespace core = statistika::core;
-
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace statistika::ui {
 class TImage;
 class TTimer;
-
-// The unit's state, beside the window from start to exit. The chart mode is not here: it is the
-// caption of Button5.
-namespace Unit1 {
-extern core::ItemList List;     // the items the user builds
-extern core::Statistics Stats;  // the figures of the last recalculation
-extern core::LnCache Logs;      // the items' logarithms, so that a recalculation only redoes edits
-extern CreditMarquee Credit;    // the credit line and its position
-}  // namespace Unit1
 
 // The timers' intervals: the save button blinks in steps of 100 ms until 500 ms after the
 // blink's first step; the credit line writes a character every 100 ms.
@@ -110,6 +100,10 @@ class TForm1 : public QWidget {
   void Timer2Timer();
   void Timer3Timer();
 
+  // The window's data, for reading.
+  const core::ItemList& List() const { return list_; }
+  const core::Statistics& Stats() const { return stats_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -133,4 +127,13 @@ class TForm1 : public QWidget {
   void DrawValueChart();
   void DrawHistogramChart();
   void StepCreditMarquee();
+
+  // The window's state from start to close. The chart mode is not here: it is the caption of
+  // Button5.
+  core::ItemList list_;     // the items the user builds
+  core::Statistics stats_;  // the figures of the last recalculation
+  core::LnCache logs_;      // the items' logarithms, so that a recalculation only redoes edits
+  CreditMarquee credit_;    // the credit line and its position
 };
+
+}  // namespace statistika::ui

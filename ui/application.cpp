@@ -7,6 +7,8 @@
 #include "ui/layout.h"
 #include "ui/message_boxes.h"
 
+namespace statistika::ui {
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
   // The window's typeface is the program's user-interface font: the chart surface writes its
@@ -22,3 +24,5 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     return false;
   }
 }
+
+}  // namespace statistika::ui

@@ -13,7 +13,7 @@
 #include "ui/field_text.h"
 #include "ui/message_boxes.h"
 
-namespace charts = statistika::charts;
+namespace statistika::ui {
 
 namespace {
 
@@ -22,19 +22,19 @@ QString QText(const std::string& utf8) { return QString::fromStdString(utf8); }
 }  // namespace
 
 void TForm1::ShowCurrentItem() {
-  SetFieldText(*Edit1, QText(Unit1::List.PositionText()));
-  SetFieldText(*Edit2, QText(Unit1::List.CurrentValueText()));
+  SetFieldText(*Edit1, QText(list_.PositionText()));
+  SetFieldText(*Edit2, QText(list_.CurrentValueText()));
 }
 
 void TForm1::UndoOnOverflow(std::string_view notDone, const std::function<void()>& change) {
   // The figures too: the summary may have been written before the histogram overflowed.
-  const auto listBefore = std::make_unique<const core::ItemList>(Unit1::List);
-  const core::Statistics statsBefore = Unit1::Stats;
+  const auto listBefore = std::make_unique<const core::ItemList>(list_);
+  const core::Statistics statsBefore = stats_;
   try {
     change();
   } catch (const core::FigureOverflow& overflow) {
-    Unit1::List = *listBefore;
-    Unit1::Stats = statsBefore;
+    list_ = *listBefore;
+    stats_ = statsBefore;
     ShowCurrentItem();
     throw core::FigureOverflow(std::string(overflow.what()) + ", " + std::string(notDone));
   }
@@ -43,7 +43,7 @@ void TForm1::UndoOnOverflow(std::string_view notDone, const std::function<void()
 void TForm1::Button1Click() {
   // An item of 0 at the end changes no figure of the list beyond the largest item's magnitude,
   // so appending needs no undo.
-  if (!Unit1::List.Append()) {
+  if (!list_.Append()) {
     ShowWarningBox(QStringLiteral("POZOR, seznam je plný, další položku nelze přidat!"));
     return;
   }
@@ -52,30 +52,30 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-  if (Unit1::List.Count() < 1) {
+  if (list_.Count() < 1) {
     SetFieldText(*Edit2, QStringLiteral("---"));
     return;
   }
   if (const std::optional<double> value = core::ParseValueText(Edit2->text().toStdString())) {
     UndoOnOverflow("položka nebyla uložena", [&] {
-      Unit1::List.StoreCurrent(*value);
-      SetFieldText(*Edit2, QText(Unit1::List.CurrentValueText()));
+      list_.StoreCurrent(*value);
+      SetFieldText(*Edit2, QText(list_.CurrentValueText()));
       Recalculate();
     });
   } else {
     ShowWarningBox(QStringLiteral("POZOR, výraz není reálné číslo, hodnota nebyla změněna!"));
-    SetFieldText(*Edit2, QText(Unit1::List.CurrentValueText()));
+    SetFieldText(*Edit2, QText(list_.CurrentValueText()));
   }
 }
 
 void TForm1::Button3Click() {
   UndoOnOverflow("položka nebyla odebrána", [this] {
-    if (Unit1::List.Count() > 0) {
-      Unit1::List.RemoveCurrent();
+    if (list_.Count() > 0) {
+      list_.RemoveCurrent();
       ShowCurrentItem();
     }
     // An emptied list keeps its last figures in the result fields and its value chart.
-    if (Unit1::List.Count() > 0) {
+    if (list_.Count() > 0) {
       Recalculate();
     } else {
       DrawValueChart();
@@ -84,12 +84,12 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::BitBtn1Click() {
-  Unit1::List.StepUp();
+  list_.StepUp();
   ShowCurrentItem();
 }
 
 void TForm1::BitBtn2Click() {
-  Unit1::List.StepDown();
+  list_.StepDown();
   ShowCurrentItem();
 }
 
@@ -99,20 +99,20 @@ void TForm1::Button5Click() {
   bool switchedToValues = false;
   if (Button5->text() == QString::fromUtf8(kShowValuesCaption)) {
     Button5->setText(QString::fromUtf8(kShowHistogramCaption));
-    if (Unit1::List.Count() > 0) DrawValueChart();
+    if (list_.Count() > 0) DrawValueChart();
     switchedToValues = true;
   }
   if (!(Button5->text() == QString::fromUtf8(kShowHistogramCaption) && switchedToValues)) {
     Button5->setText(QString::fromUtf8(kShowValuesCaption));
-    if (Unit1::List.Count() > 0) DrawHistogramChart();
+    if (list_.Count() > 0) DrawHistogramChart();
   }
 }
 
 void TForm1::Recalculate() {
-  core::ComputeSummary(Unit1::List, Unit1::Stats, Unit1::Logs);
-  core::ComputeHistogram(Unit1::List, Unit1::Stats);
+  core::ComputeSummary(list_, stats_, logs_);
+  core::ComputeHistogram(list_, stats_);
 
-  const core::Statistics& stats = Unit1::Stats;
+  const core::Statistics& stats = stats_;
   SetFieldText(*Edit3, QText(core::FormatNumber(stats.Sum)));
   SetFieldText(*Edit4, QText(core::FormatNumber(stats.Mean)));
   SetFieldText(*Edit6, QText(core::FormatNumber(stats.Minimum)));
@@ -132,11 +132,13 @@ void TForm1::Recalculate() {
 }
 
 void TForm1::DrawValueChart() {
-  charts::DrawValueChart(Image1->Surface(), Unit1::List, Unit1::Stats);
+  charts::DrawValueChart(Image1->Surface(), list_, stats_);
   Image1->Changed();
 }
 
 void TForm1::DrawHistogramChart() {
-  charts::DrawHistogramChart(Image1->Surface(), Unit1::List, Unit1::Stats);
+  charts::DrawHistogramChart(Image1->Surface(), list_, stats_);
   Image1->Changed();
 }
+
+}  // namespace statistika::ui

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+namespace statistika::ui {
+
 TTimer::TTimer(int intervalMs, bool on, QObject* parent) : QTimer(parent) {
   setInterval(intervalMs);
   SetEnabled(on);
@@ -28,3 +30,5 @@ void TImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, surface_->Image());
 }
+
+}  // namespace statistika::ui

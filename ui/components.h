@@ -9,6 +9,8 @@
 
 #include "charts/raster_canvas.h"
 
+namespace statistika::ui {
+
 // A timer that is either on or off. Switching on a timer that is already on leaves its interval
 // running: QTimer::start would begin the interval anew, and a blink that is re-triggered while
 // it runs must not last longer.
@@ -37,3 +39,5 @@ class TImage : public QWidget {
  private:
   std::optional<statistika::charts::RasterCanvas> surface_;
 };
+
+}  // namespace statistika::ui

@@ -14,6 +14,8 @@
 #include "ui/field_text.h"
 #include "ui/typeface.h"
 
+namespace statistika::ui {
+
 namespace {
 
 // In creation order: a later control lies over an earlier one.
@@ -107,3 +109,5 @@ void ApplyLayout(QWidget& control, const ControlLayout& layout) {
 }
 
 QFont WindowFont() { return FontFor(FontRole::Window); }
+
+}  // namespace statistika::ui

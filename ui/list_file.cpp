@@ -7,7 +7,7 @@
 
 #include "core/number_text.h"
 
-namespace core = statistika::core;
+namespace statistika::ui {
 
 namespace {
 
@@ -68,3 +68,5 @@ DroppedFile ReadDroppedFile(const QString& path, qint64 maxBytes) {
   }
   return {DroppedFile::Outcome::Text, file.bytes, {}};
 }
+
+}  // namespace statistika::ui

@@ -7,6 +7,8 @@
 
 #include "ui/regular_file.h"
 
+namespace statistika::ui {
+
 struct DroppedFile {
   enum class Outcome {
     Text,        // text: the file's bytes, UTF-8 with or without a byte-order mark
@@ -25,3 +27,5 @@ inline constexpr qint64 kMaxListFileBytes = 16 * kBytesPerMiB;
 // refused before it is read). Other encodings than UTF-8 and binary content (control characters
 // other than tab, CR and LF) give NotText.
 DroppedFile ReadDroppedFile(const QString& path, qint64 maxBytes = kMaxListFileBytes);
+
+}  // namespace statistika::ui

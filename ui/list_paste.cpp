@@ -9,6 +9,8 @@
 #include "ui/message_boxes.h"
 #include "ui/value_edit.h"
 
+namespace statistika::ui {
+
 void TForm1::WireListInput() {
   Edit2->SetListPaste([this](const QString& text) { RunGuarded([&] { PasteList(text); }); });
   new TListDropTarget(
@@ -34,7 +36,7 @@ void TForm1::DropListFile(const QString& path) {
 }
 
 void TForm1::AddListText(std::string_view utf8) {
-  const int freePlaces = core::ItemList::kCapacity - Unit1::List.Count();
+  const int freePlaces = core::ItemList::kCapacity - list_.Count();
   const core::ColumnText read = core::ReadColumnText(utf8, freePlaces);
   switch (read.outcome) {
     case core::ColumnText::Outcome::BadPiece:
@@ -47,10 +49,10 @@ void TForm1::AddListText(std::string_view utf8) {
       break;
   }
   if (read.values.empty()) return;
-  const auto appendAll = [&read] {
+  const auto appendAll = [this, &read] {
     for (const double value : read.values) {
-      Unit1::List.Append();
-      Unit1::List.StoreCurrent(value);
+      list_.Append();
+      list_.StoreCurrent(value);
     }
   };
   // The fields first, as after a single append: a missing introductory text at the end of the
@@ -61,3 +63,5 @@ void TForm1::AddListText(std::string_view utf8) {
     Recalculate();
   });
 }
+
+}  // namespace statistika::ui

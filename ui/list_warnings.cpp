@@ -3,7 +3,7 @@
 
 #include "core/number_text.h"
 
-namespace core = statistika::core;
+namespace statistika::ui {
 
 namespace {
 
@@ -41,3 +41,5 @@ QString TooManyItemsText(int freePlaces, long long pieceCount) {
   return QStringLiteral("POZOR, seznam pojme už jen %1 %2, vkládá se jich %3, nic nebylo přidáno.")
       .arg(Decimal(freePlaces), ItemsWord(freePlaces), Decimal(pieceCount));
 }
+
+}  // namespace statistika::ui

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <cerrno>
 
+namespace statistika::ui {
+
 namespace {
 
 // Closes the descriptor on every way out.
@@ -64,3 +66,5 @@ FileContents ReadRegularFile(const QString& path, qint64 maxBytes) {
   bytes.truncate(filled);
   return {FileContents::Failure::None, 0, bytes};
 }
+
+}  // namespace statistika::ui

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <system_error>
 
+namespace statistika::ui {
+
 namespace {
 
 // The write end of the pipe, for the signal handler: it may touch nothing else.
@@ -53,3 +55,5 @@ void TerminationSignal::CloseWindows() {
   }
   QApplication::closeAllWindows();
 }
+
+}  // namespace statistika::ui

@@ -8,6 +8,8 @@
 
 class QSocketNotifier;
 
+namespace statistika::ui {
+
 // While it lives, SIGTERM closes every window (an open message box first); afterwards the
 // handling before it is back. The signal handler only writes a byte into a pipe; the windows
 // are closed from the event loop, where Qt may be called.
@@ -26,3 +28,5 @@ class TerminationSignal : public QObject {
   QSocketNotifier* notifier_ = nullptr;
   struct sigaction previous_ {};
 };
+
+}  // namespace statistika::ui

@@ -8,6 +8,8 @@
 #include "ui/components.h"
 #include "ui/layout.h"
 
+namespace statistika::ui {
+
 namespace {
 
 // The window's font in the face "Courier New", drawn without smoothing so that every character
@@ -48,8 +50,8 @@ void TForm1::Timer2Timer() {
 void TForm1::Timer3Timer() { StepCreditMarquee(); }
 
 void TForm1::StepCreditMarquee() {
-  const CreditGlyph& glyph = Unit1::Credit.Step(width() + kFrameWidth, height() + kFrameHeight,
-                                                palette().color(QPalette::WindowText));
+  const CreditGlyph& glyph = credit_.Step(width() + kFrameWidth, height() + kFrameHeight,
+                                          palette().color(QPalette::WindowText));
   update(CreditCell(glyph));
 }
 
@@ -59,7 +61,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setFont(CreditFont());
   const QFontMetrics metrics(CreditFont());
-  for (const CreditGlyph& glyph : Unit1::Credit.Written()) {
+  for (const CreditGlyph& glyph : credit_.Written()) {
     if (!glyph.written) continue;
     const QRect cell = CreditCell(glyph);
     if (!event->rect().intersects(cell)) continue;
@@ -71,6 +73,8 @@ void TForm1::paintEvent(QPaintEvent* event) {
 
 // A new size moves the line; what was written at the old place goes with the repaint.
 void TForm1::resizeEvent(QResizeEvent* event) {
-  Unit1::Credit.ForgetWritten();
+  credit_.ForgetWritten();
   QWidget::resizeEvent(event);
 }
+
+}  // namespace statistika::ui

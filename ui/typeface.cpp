@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QtEndian>
 
+namespace statistika::ui {
+
 namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
@@ -73,3 +75,5 @@ void ProvideDesignedTypeface() {
   }();
   (void)provided;
 }
+
+}  // namespace statistika::ui

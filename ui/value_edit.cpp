@@ -12,7 +12,7 @@
 
 #include "core/column_text.h"
 
-namespace core = statistika::core;
+namespace statistika::ui {
 
 TValueEdit::TValueEdit(QWidget* parent) : QLineEdit(parent) {}
 
@@ -64,3 +64,5 @@ void TValueEdit::contextMenuEvent(QContextMenuEvent* event) {
   menu->exec(event->globalPos());
   event->accept();
 }
+
+}  // namespace statistika::ui

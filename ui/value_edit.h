@@ -8,6 +8,8 @@
 class QAction;
 class QMenu;
 
+namespace statistika::ui {
+
 class TValueEdit : public QLineEdit {
  public:
   explicit TValueEdit(QWidget* parent);
@@ -29,3 +31,5 @@ class TValueEdit : public QLineEdit {
  private:
   std::function<void(const QString&)> pasteList_;
 };
+
+}  // namespace statistika::ui

@@ -10,6 +10,8 @@
 #include "ui/components.h"
 #include "window_fixture.h"
 
+namespace statistika::ui {
+
 namespace {
 
 using Texts = std::vector<QString>;
@@ -174,7 +176,7 @@ TEST_F(WindowTest, ToggleOnEmptyListOnlyChangesCaption) {
 }
 
 TEST_F(WindowTest, FullListRefusesAnotherItem) {
-  while (Unit1::List.Count() < core::ItemList::kCapacity - 1) Unit1::List.Append();
+  FillUpTo(core::ItemList::kCapacity - 1);
   Click(form_->Button1);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("10000 z 10000"));
   ASSERT_TRUE(boxes_.Seen().empty());
@@ -184,7 +186,7 @@ TEST_F(WindowTest, FullListRefusesAnotherItem) {
   EXPECT_TRUE(boxes_.ShowedOne(
       QMessageBox::NoIcon, QStringLiteral("POZOR, seznam je plný, další položku nelze přidat!")));
   EXPECT_EQ(boxes_.Seen().front().title, QStringLiteral("ui_tests"));
-  EXPECT_EQ(Unit1::List.Count(), core::ItemList::kCapacity);
+  EXPECT_EQ(form_->List().Count(), core::ItemList::kCapacity);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("9999 z 10000"));
 }
 
@@ -204,7 +206,7 @@ class Overflowing : public WindowTest, public ::testing::WithParamInterface<Over
 TEST_P(Overflowing, CommandIsUndone) {
   const OverflowCase& c = GetParam();
   for (const char* item : c.items) AddItem(QString::fromUtf8(item));
-  while (Unit1::List.Current() > c.current) Click(form_->BitBtn2);
+  while (form_->List().Current() > c.current) Click(form_->BitBtn2);
   Click(form_->Button4);
   const QStringList report = PanelLines();
   const int n = static_cast<int>(c.items.size());
@@ -212,7 +214,7 @@ TEST_P(Overflowing, CommandIsUndone) {
   ASSERT_EQ(report.mid(n + 7, n), c.sorted);
   const Texts figures = Results();
   const QImage chart = *form_->Image1->Picture();
-  const std::vector<double> items(Unit1::List.Items().begin(), Unit1::List.Items().end());
+  const std::vector<double> items(form_->List().Items().begin(), form_->List().Items().end());
   const QString position = form_->Edit1->text();
   const QString value = form_->Edit2->text();
   ASSERT_TRUE(boxes_.Seen().empty());
@@ -224,8 +226,8 @@ TEST_P(Overflowing, CommandIsUndone) {
   }
 
   EXPECT_TRUE(boxes_.ShowedOne(QMessageBox::Critical, QString::fromUtf8(c.box)));
-  EXPECT_EQ(std::vector<double>(Unit1::List.Items().begin(), Unit1::List.Items().end()), items);
-  EXPECT_EQ(Unit1::List.Current(), c.current);
+  EXPECT_EQ(std::vector<double>(form_->List().Items().begin(), form_->List().Items().end()), items);
+  EXPECT_EQ(form_->List().Current(), c.current);
   EXPECT_EQ(form_->Edit1->text(), position);
   EXPECT_EQ(form_->Edit2->text(), value);
   EXPECT_EQ(Results(), figures);
@@ -278,10 +280,12 @@ TEST_F(WindowTest, AppendingZeroNeverOverflows) {
     for (const char* item : list) AddItem(QString::fromUtf8(item));
     Click(form_->Button1);
     EXPECT_TRUE(boxes_.Seen().empty()) << list.front();
-    EXPECT_EQ(Unit1::List.Count(), static_cast<int>(list.size()) + 1) << list.front();
-    while (Unit1::List.Count() > 0) Click(form_->Button3);
+    EXPECT_EQ(form_->List().Count(), static_cast<int>(list.size()) + 1) << list.front();
+    while (form_->List().Count() > 0) Click(form_->Button3);
     ASSERT_TRUE(boxes_.Seen().empty()) << list.front();
   }
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <ostream>
 
+namespace statistika::ui {
+
 namespace {
 
 QByteArray Utf16(const QString& text, bool littleEndian) {
@@ -209,3 +211,5 @@ TEST_F(IntroFile, ChangedFileIsReadAgain) {
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

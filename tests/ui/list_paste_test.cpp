@@ -22,6 +22,8 @@
 #include "ui/list_file.h"
 #include "window_fixture.h"
 
+namespace statistika::ui {
+
 namespace {
 
 enum class PasteRoute { ControlV, ShiftInsert, ContextMenu };
@@ -77,7 +79,7 @@ class ListPasteTest : public WindowTest {
     return path;
   }
 
-  int Count() const { return Unit1::List.Count(); }
+  int Count() const { return form_->List().Count(); }
 };
 
 TEST_F(ListPasteTest, ColumnWithDecimalCommas) {
@@ -94,17 +96,17 @@ TEST_F(ListPasteTest, SpreadsheetColumnWithHeadingAndGroupedDigits) {
   Paste(QStringLiteral("Výška [mm]\n1\u00A0234,5\n\u22122\n\"3\"\n"));
   EXPECT_TRUE(boxes_.Seen().empty());
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("3 z 3"));
-  EXPECT_EQ(Unit1::List.Value(1), 1234.5);
-  EXPECT_EQ(Unit1::List.Value(2), -2);
+  EXPECT_EQ(form_->List().Value(1), 1234.5);
+  EXPECT_EQ(form_->List().Value(2), -2);
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("1235,5"));
 }
 
 TEST_F(ListPasteTest, BlockWithTabsAppendsAfterTheItems) {
   AddItem(QStringLiteral("10"));
   Paste(QStringLiteral("1\t2\r\n3\t4\r\n"), PasteRoute::ShiftInsert);
-  EXPECT_EQ(Unit1::List.Items().size(), 5u);
-  EXPECT_EQ(Unit1::List.Value(2), 1);
-  EXPECT_EQ(Unit1::List.Value(5), 4);
+  EXPECT_EQ(form_->List().Items().size(), 5u);
+  EXPECT_EQ(form_->List().Value(2), 1);
+  EXPECT_EQ(form_->List().Value(5), 4);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("5 z 5"));
   EXPECT_EQ(form_->Edit2->text(), QStringLiteral("4"));
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("20"));
@@ -141,7 +143,7 @@ TEST_F(ListPasteTest, BadPieceAddsNothing) {
 }
 
 TEST_F(ListPasteTest, ListBeyondTheFreePlacesAddsNothing) {
-  while (Unit1::List.Count() < core::ItemList::kCapacity - 2) Unit1::List.Append();
+  FillUpTo(core::ItemList::kCapacity - 2);
   Click(form_->Button1);  // 9,999 items
   Paste(QStringLiteral("1\n2\n3\n"));
   EXPECT_TRUE(boxes_.ShowedOne(
@@ -276,3 +278,5 @@ TEST_F(DroppedFileTest, RefusesWhatIsNoUtf8TextFile) {
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace statistika::ui {
+
 namespace {
 
 TEST(ListWarnings, CzechPluralOfTheFreePlaces) {
@@ -30,3 +32,5 @@ TEST(ListWarnings, LongBadPieceIsCutShort) {
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

@@ -12,6 +12,8 @@
 #include "ui/intro_text.h"
 #include "window_fixture.h"
 
+namespace statistika::ui {
+
 namespace {
 
 // The decoding itself is tested without a window; this is its wiring.
@@ -141,3 +143,5 @@ TEST_F(WindowFixture, LongLineIsShownInPieces) {
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

@@ -15,6 +15,8 @@
 #include "ui/Unit1.h"
 #include "ui/message_boxes.h"
 
+namespace statistika::ui {
+
 namespace {
 
 // The window as main() starts it, in a folder of its own that holds an introductory text.
@@ -76,3 +78,5 @@ TEST(TerminationSignalLifetime, PutsThePreviousHandlingBack) {
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

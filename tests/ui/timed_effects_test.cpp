@@ -10,6 +10,8 @@
 #include "ui/components.h"
 #include "window_fixture.h"
 
+namespace statistika::ui {
+
 namespace {
 
 TEST(TTimerTest, SwitchingOnARunningTimerKeepsItsInterval) {
@@ -121,3 +123,5 @@ TEST_F(CreditLineTest, ResizingMovesTheLine) {
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

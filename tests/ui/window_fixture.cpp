@@ -14,6 +14,8 @@
 #include "ui/components.h"
 #include "ui/message_boxes.h"
 
+namespace statistika::ui {
+
 const QByteArray kSampleIntro =
     QByteArray("\xEF\xBB\xBF") + QStringLiteral("Úvod\nDruhý řádek").toUtf8();
 const QString kSampleIntroText = QStringLiteral("Úvod\nDruhý řádek");
@@ -111,6 +113,16 @@ void WindowFixture::AddItem(const QString& text) {
   Store(text);
 }
 
+void WindowFixture::PasteValues(const std::vector<int>& values) {
+  QString column;
+  for (const int value : values) column += QString::number(value) + u'\n';
+  form_->PasteList(column);
+}
+
+void WindowFixture::FillUpTo(int count) {
+  PasteValues(std::vector<int>(static_cast<std::size_t>(count - form_->List().Count()), 0));
+}
+
 QColor WindowFixture::ChartPixel(int x, int y) const {
   const QImage* picture = form_->Image1->Picture();
   if (picture == nullptr) return {};
@@ -124,6 +136,8 @@ std::vector<QString> WindowFixture::Results() const {
 }
 
 QStringList WindowFixture::PanelLines() const { return form_->Memo1->toPlainText().split(u'\n'); }
+
+}  // namespace statistika::ui
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 

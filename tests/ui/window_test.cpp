@@ -15,6 +15,8 @@
 #include "ui/message_boxes.h"
 #include "window_fixture.h"
 
+namespace statistika::ui {
+
 namespace {
 
 TEST_F(WindowTest, TabWalksTheControlsInDesignedOrder) {
@@ -136,3 +138,5 @@ TEST(ErrorBox, ExceptionFromAnyEventIsShown) {
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

@@ -18,6 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace statistika::ui {
+class TBlinkButton;
 class TImage;
 class TTimer;
 
@@ -56,7 +57,7 @@ class TForm1 : public QWidget {
   QPlainTextEdit* Memo1;  // the text panel
   QLineEdit* Edit1;       // position
   QPushButton* Button1;   // "Přidat položku"
-  QPushButton* Button2;   // "Uložit položku"
+  TBlinkButton* Button2;  // "Uložit položku"
   TValueEdit* Edit2;      // value
   QPushButton* Button3;   // "Odebrat položku"
   QPushButton* BitBtn1;   // "Nahoru"
@@ -117,6 +118,9 @@ class TForm1 : public QWidget {
   void AddListText(std::string_view utf8);
 
   void ShowCurrentItem();
+  // After a command that brings up an item the keyboard goes to its value, the whole text
+  // selected, so that what the person types replaces it.
+  void FocusValueField();
   // Runs a change of the list together with its recalculation. When a figure of the changed
   // list does not fit a double, the change is undone: the list and its figures are as before,
   // Edit1 and Edit2 show the current item again, and a FigureOverflow is thrown that tells what

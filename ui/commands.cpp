@@ -40,6 +40,13 @@ void TForm1::UndoOnOverflow(std::string_view notDone, const std::function<void()
   }
 }
 
+void TForm1::FocusValueField() {
+  Edit2->setFocus(Qt::OtherFocusReason);
+  // Selected from its end back to its start: the field keeps showing the value's first digits.
+  const auto length = static_cast<int>(Edit2->text().size());
+  Edit2->setSelection(length, -length);
+}
+
 void TForm1::Button1Click() {
   // An item of 0 at the end changes no figure of the list beyond the largest item's magnitude,
   // so appending needs no undo.
@@ -48,6 +55,7 @@ void TForm1::Button1Click() {
     return;
   }
   ShowCurrentItem();
+  FocusValueField();
   Recalculate();
 }
 
@@ -86,11 +94,13 @@ void TForm1::Button3Click() {
 void TForm1::BitBtn1Click() {
   list_.StepUp();
   ShowCurrentItem();
+  FocusValueField();
 }
 
 void TForm1::BitBtn2Click() {
   list_.StepDown();
   ShowCurrentItem();
+  FocusValueField();
 }
 
 void TForm1::Button5Click() {

@@ -48,6 +48,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setFont(WindowFont());
   resize(kClientWidth, kClientHeight);
   CreateComponents();
+  CreateHistory();
   WireEvents();
   FormCreate();
 }
@@ -152,12 +153,6 @@ void TForm1::WireEvents() {
   WireListInput();
 }
 
-void TForm1::SetHint(std::string_view control) {
-  for (const HintText& hint : kHints) {
-    if (hint.control == control) findChild<QWidget*>(QName(control))->setToolTip(QText(hint.text));
-  }
-}
-
 void TForm1::FormCreate() {
   resize(kClientWidth, kClientHeight);
   setWindowTitle(QStringLiteral("Statistické výpočty"));
@@ -166,16 +161,11 @@ void TForm1::FormCreate() {
   RunGuarded([this] { LoadIntroText(); });
   Image1->Surface().MoveTo(0, 0);
   Image1->Changed();
-  SetHint("Edit1");
-  SetHint("Edit2");
-  SetHint("Button1");
+  for (const HintText& hint : kHints) {
+    findChild<QWidget*>(QName(hint.control))->setToolTip(QText(hint.text));
+  }
   list_ = core::ItemList{};
   Button5->setText(QText(kShowHistogramCaption));
-  for (const HintText& hint : kHints) {
-    if (hint.control != "Edit1" && hint.control != "Edit2" && hint.control != "Button1") {
-      SetHint(hint.control);
-    }
-  }
 }
 
 void TForm1::LoadIntroText() {

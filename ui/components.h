@@ -21,7 +21,6 @@ class TTimer : public QTimer {
   TTimer(int intervalMs, bool on, QObject* parent);
 
   void SetEnabled(bool on);
-  bool Enabled() const { return isActive(); }
 };
 
 // A push button whose caption can be greyed exactly as a disabled button's is, while the button
@@ -51,6 +50,8 @@ class TImage : public QWidget {
   // Null until the surface exists.
   const QImage* Picture() const { return surface_ ? &surface_->Image() : nullptr; }
   void Changed() { update(); }
+  // The surface as it comes into being: white, with the canvas's first settings.
+  void Clear();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

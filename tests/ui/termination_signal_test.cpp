@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
+#include <stdexcept>
 
 #include "ui/Unit1.h"
 #include "ui/message_boxes.h"
@@ -75,6 +76,15 @@ TEST(TerminationSignalLifetime, PutsThePreviousHandlingBack) {
   const auto before = std::signal(SIGTERM, SIG_IGN);
   { TerminationSignal closeOnTerminate; }
   EXPECT_EQ(std::signal(SIGTERM, before), SIG_IGN);
+}
+
+// The process has one handling of SIGTERM: a second instance would take it from the first.
+TEST(TerminationSignalLifetime, SecondInstanceIsRefused) {
+  {
+    TerminationSignal first;
+    EXPECT_THROW(TerminationSignal second, std::logic_error);
+  }
+  EXPECT_NO_THROW(TerminationSignal again);
 }
 
 }  // namespace

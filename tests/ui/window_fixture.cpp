@@ -57,16 +57,10 @@ void BoxCloser::CloseOpenBox() {
   return ::testing::AssertionSuccess();
 }
 
-void WindowFixture::SetUp() {
-  ASSERT_TRUE(dir_.isValid());
-  previousDir_ = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-}
-
 void WindowFixture::TearDown() {
   form_.reset();
-  QDir::setCurrent(previousDir_);
   core::SetDecimalSeparator(U'.');
+  InWorkingFolder::TearDown();
 }
 
 void WindowFixture::WriteIntro(const QByteArray& bytes) {
@@ -75,7 +69,7 @@ void WindowFixture::WriteIntro(const QByteArray& bytes) {
   ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-QString WindowFixture::IntroPath() const { return dir_.filePath(QStringLiteral("uvod.txt")); }
+QString WindowFixture::IntroPath() const { return FilePath(QStringLiteral("uvod.txt")); }
 
 TForm1& WindowFixture::Open() {
   form_ = std::make_unique<TForm1>();

@@ -73,7 +73,7 @@ void TForm1::CreateComponents() {
   Memo1 = Make<QPlainTextEdit>(this, "Memo1");
   Edit1 = Make<QLineEdit>(this, "Edit1");
   Button1 = Make<QPushButton>(this, "Button1");
-  Button2 = Make<QPushButton>(this, "Button2");
+  Button2 = Make<TBlinkButton>(this, "Button2");
   Edit2 = Make<TValueEdit>(this, "Edit2");
   Button3 = Make<QPushButton>(this, "Button3");
   BitBtn1 = Make<QPushButton>(this, "BitBtn1");
@@ -91,6 +91,13 @@ void TForm1::CreateComponents() {
   Timer2 = new TTimer(kBlinkLengthMs, false, this);
   Timer3 = new TTimer(kCreditStepMs, true, this);
 
+  // Only the value field takes typing. The others show what the program wrote: they can be
+  // selected, copied and reached by Tab, but a figure typed into them would be believed.
+  for (QLineEdit* shown : {Edit1, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9}) {
+    shown->setReadOnly(true);
+  }
+  Memo1->setReadOnly(true);
+  Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setTabChangesFocus(true);
   // Lines without a blank are broken anywhere: a long one would make the word wrap slow.

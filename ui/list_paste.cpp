@@ -1,56 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Lists pasted into the value field or dropped onto the window: every number becomes an item,
 // or none does.
-#include "ui/list_paste.h"
-
-#include <QLineEdit>
-
 #include "core/column_text.h"
-#include "core/number_text.h"
 #include "ui/Unit1.h"
 #include "ui/list_drop.h"
 #include "ui/list_file.h"
+#include "ui/list_warnings.h"
 #include "ui/message_boxes.h"
 #include "ui/value_edit.h"
 
 namespace statistika::ui {
-
-namespace {
-
-constexpr qsizetype kShownPieceLength = 40;
-
-QString ItemsWord(long long count) {
-  if (count == 1) return QStringLiteral("položku");
-  if (count >= 2 && count <= 4) return QStringLiteral("položky");
-  return QStringLiteral("položek");
-}
-
-QString Decimal(long long value) { return QString::fromStdString(core::IntToStr(value)); }
-
-}  // namespace
-
-QString BadPieceText(int line, std::string_view piece) {
-  QString shown = QString::fromUtf8(piece.data(), std::ssize(piece));
-  if (shown.size() > kShownPieceLength) {
-    shown.truncate(kShownPieceLength);
-    // Never half of a surrogate pair.
-    if (shown.back().isHighSurrogate()) shown.chop(1);
-    shown += u'…';
-  }
-  return QStringLiteral("POZOR, řádek %1 („%2“) není reálné číslo, nic nebylo přidáno.")
-      .arg(Decimal(line), shown);
-}
-
-QString TooManyItemsText(int freePlaces, long long pieceCount) {
-  if (freePlaces <= 0) {
-    return QStringLiteral(
-               "POZOR, seznam je plný a nepojme žádnou z %1 vkládaných položek, nic "
-               "nebylo přidáno.")
-        .arg(Decimal(pieceCount));
-  }
-  return QStringLiteral("POZOR, seznam pojme už jen %1 %2, vkládá se jich %3, nic nebylo přidáno.")
-      .arg(Decimal(freePlaces), ItemsWord(freePlaces), Decimal(pieceCount));
-}
 
 void TForm1::WireListInput() {
   Edit2->SetListPaste([this](const QString& text) { RunGuarded([&] { PasteList(text); }); });

@@ -95,10 +95,6 @@ void WindowFixture::TypeInto(QLineEdit* field, const QString& text) {
 
 void WindowFixture::Store(const QString& text) {
   TypeInto(form_->Edit2, text);
-  // A message box just closed may have let the blink switch the button off for a moment.
-  if (!form_->Button2->isEnabled()) {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Button2->isEnabled(); }));
-  }
   Click(form_->Button2);
 }
 

@@ -159,8 +159,7 @@ void TForm1::FormCreate() {
   // Without its introductory text the window is still whole: the error is shown once and the
   // start-up goes on.
   RunGuarded([this] { LoadIntroText(); });
-  Image1->Surface().MoveTo(0, 0);
-  Image1->Changed();
+  Image1->Clear();  // the chart surface comes into being, white
   for (const HintText& hint : kHints) {
     findChild<QWidget*>(QName(hint.control))->setToolTip(QText(hint.text));
   }

@@ -204,14 +204,18 @@ void TForm1::ShowEmptyList() {
   Image1->Clear();
 }
 
+// Each drawing keeps the list and the figures it was made from, so that the chart saved or copied
+// later is the one on the screen, whatever the list has become since.
 void TForm1::DrawValueChart() {
-  charts::DrawValueChart(Image1->Surface(), list_, stats_);
-  Image1->Changed();
+  Image1->ShowChart([list = list_, stats = stats_](charts::Canvas& canvas) {
+    charts::DrawValueChart(canvas, list, stats);
+  });
 }
 
 void TForm1::DrawHistogramChart() {
-  charts::DrawHistogramChart(Image1->Surface(), list_, stats_);
-  Image1->Changed();
+  Image1->ShowChart([list = list_, stats = stats_](charts::Canvas& canvas) {
+    charts::DrawHistogramChart(canvas, list, stats);
+  });
 }
 
 }  // namespace statistika::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/components.h"
 
+#include <QContextMenuEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -39,20 +40,25 @@ void TBlinkButton::initStyleOption(QStyleOptionButton* option) const {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
-statistika::charts::RasterCanvas& TImage::Surface() {
-  if (!surface_) surface_.emplace(width(), height());
-  return *surface_;
-}
-
-void TImage::Clear() {
-  surface_.emplace(width(), height());
+void TImage::ShowChart(charts::ChartDrawing drawing) {
+  drawing_ = std::move(drawing);
+  Render();
   update();
 }
 
+void TImage::Render() { picture_ = charts::ChartImage(drawing_, devicePixelRatioF()); }
+
 void TImage::paintEvent(QPaintEvent*) {
-  if (!surface_) return;
+  if (!picture_) return;
+  // The window went to a screen of another ratio.
+  if (picture_->devicePixelRatio() != devicePixelRatioF()) Render();
   QPainter painter(this);
-  painter.drawImage(0, 0, surface_->Image());
+  painter.drawImage(0, 0, *picture_);
+}
+
+void TImage::contextMenuEvent(QContextMenuEvent* event) {
+  if (!picture_) return;
+  ShowChartMenu(*this, event->globalPos(), drawing_, askFile_);
 }
 
 }  // namespace statistika::ui

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The components Qt does not offer as such: a timer that is switched on and off, a button whose
-// caption blinks without the button ever going off, and the image control that shows the chart
-// surface.
+// caption blinks without the button ever going off, and the image control that shows the chart.
 #pragma once
 
+#include <QImage>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
-#include "charts/raster_canvas.h"
+#include "charts/chart_picture.h"
+#include "ui/chart_menu.h"
 
 namespace statistika::ui {
 
@@ -40,24 +42,34 @@ class TBlinkButton : public QPushButton {
   bool greyed_ = false;
 };
 
-// Shows the chart surface. The surface comes into being on the first call of Surface(): white,
-// of the control's size. Whoever draws on it calls Changed() so that the control repaints.
+// Shows the chart at the screen's device pixel ratio: as the exact raster at 1, drawn anew at
+// the ratio's size otherwise. The window hands over each chart as its drawing, which the control
+// keeps to draw it again when the ratio changes, and which its context menu saves or copies as a
+// picture. Until the surface exists the control shows nothing; then it is white until a chart.
 class TImage : public QWidget {
  public:
   explicit TImage(QWidget* parent);
 
-  statistika::charts::RasterCanvas& Surface();
-  // Null until the surface exists.
-  const QImage* Picture() const { return surface_ ? &surface_->Image() : nullptr; }
-  void Changed() { update(); }
-  // The surface as it comes into being: white, with the canvas's first settings.
-  void Clear();
+  void ShowChart(charts::ChartDrawing drawing);
+  // The surface as it comes into being: white.
+  void Clear() {
+    ShowChart([](charts::Canvas&) {});
+  }
+  // What the screen shows, at the device pixel ratio it keeps; null until the surface exists.
+  const QImage* Picture() const { return picture_ ? &*picture_ : nullptr; }
+  // Asks in place of the save dialog, for the tests.
+  void SetFileQuestion(ChartFileQuestion question) { askFile_ = std::move(question); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  std::optional<statistika::charts::RasterCanvas> surface_;
+  void Render();
+
+  charts::ChartDrawing drawing_;
+  std::optional<QImage> picture_;
+  ChartFileQuestion askFile_ = AskChartFile;
 };
 
 }  // namespace statistika::ui

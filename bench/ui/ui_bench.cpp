@@ -3,7 +3,8 @@
 // item report of a full list, and the making of the window, with the sample introductory text
 // and with large ones.
 //
-//   ui_bench                 Google Benchmark runs (offscreen unless QT_QPA_PLATFORM says else)
+//   ui_bench                 Google Benchmark runs (offscreen unless QT_QPA_PLATFORM says else);
+//                            under QT_SCALE_FACTOR=2 the chart is drawn at twice its size
 //   ui_bench --start-once    starts as the program does, exits once the window is shown and
 //                            prints the time from main() to then; run it under /usr/bin/time -v
 //                            for the whole process's time and peak memory
@@ -22,12 +23,14 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/number_text.h"
 #include "full_list.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/components.h"
 
 namespace statistika::ui {
 
@@ -47,7 +50,9 @@ void BM_StoreOnFullList(benchmark::State& state) {
     form.Edit2->setText(typed[round++ % 2]);
     form.Button2Click();
   }
-  state.SetLabel(state.range(0) == 1 ? "histogram" : "value chart");
+  // The chart is drawn at the screen's device pixel ratio: QT_SCALE_FACTOR=2 for a 200 % screen.
+  state.SetLabel(std::string(state.range(0) == 1 ? "histogram" : "value chart") + ", scale " +
+                 std::to_string(form.Image1->devicePixelRatioF()).substr(0, 3));
 }
 BENCHMARK(BM_StoreOnFullList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

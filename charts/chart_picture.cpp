@@ -38,12 +38,10 @@ QImage ChartImage(const ChartDrawing& draw, double scale) {
     RasterCanvas canvas(kSurfaceWidth, kSurfaceHeight);
     draw(canvas);
     image = canvas.Image();
-  } else if (scale == std::floor(scale) || !qEnvironmentVariableIsSet("CHART_DOWNSCALE")) {
-    image = PaintedImage(draw, scale);
   } else {
-    image = PaintedImage(draw, std::ceil(scale))
-                .scaled(Scaled(kSurfaceWidth, scale), Scaled(kSurfaceHeight, scale),
-                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A fractional scale too is drawn at itself: the glyphs stay hinted at their size, which a
+    // picture drawn at the next whole scale and scaled down smoothly would blur.
+    image = PaintedImage(draw, scale);
   }
   image.setDevicePixelRatio(scale);
   return image;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFont>
 
+#include "ui/bold_text_style.h"
 #include "ui/layout.h"
 #include "ui/message_boxes.h"
 #include "ui/typeface.h"
@@ -16,6 +17,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The window's typeface is the program's user-interface font: the chart surface writes its
   // labels in it, as do the message boxes and tool tips.
   setFont(WindowFont());
+  setStyle(new TBoldTextStyle);  // the application takes it over
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <QtEndian>
@@ -26,6 +27,7 @@ constexpr qsizetype kWeightClassAt = 4;
 constexpr qsizetype kSelectionAt = 62;
 constexpr quint16 kSelectionBold = 0x20;
 constexpr quint16 kSemiboldWeight = 600;
+constexpr quint16 kBoldWeight = 700;
 
 // fonts-wine's Tahoma Bold has the bold face's widths but strokes no heavier than the regular
 // face's, and as it calls itself bold, Qt draws it as it is. Declared a semibold face instead, it
@@ -72,6 +74,13 @@ void ProvideDesignedTypeface() {
   if (!QFontDatabase::families().contains(kTahoma, Qt::CaseInsensitive) && !LoadWineTahoma()) {
     QFont::insertSubstitution(kTahoma, QStringLiteral("DejaVu Sans Condensed"));
   }
+}
+
+bool EmboldenedByFontEngine(const QFont& font) {
+  if (font.weight() < QFont::Bold) return false;
+  const QByteArray os2 = QRawFont::fromFont(font).fontTable("OS/2");
+  return os2.size() >= kWeightClassAt + 2 &&
+         qFromBigEndian<quint16>(os2.constData() + kWeightClassAt) < kBoldWeight;
 }
 
 }  // namespace statistika::ui

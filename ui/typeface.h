@@ -2,6 +2,8 @@
 // The typeface the window is designed for.
 #pragma once
 
+class QFont;
+
 namespace statistika::ui {
 
 // Makes "Tahoma" a family the program can use: an installed Tahoma as it is; otherwise the
@@ -10,5 +12,9 @@ namespace statistika::ui {
 // condensed DejaVu face, whose widths come closest.
 // Called once, by the application object as it is made.
 void ProvideDesignedTypeface();
+
+// Whether the font engine makes the font bold by thickening a lighter face's strokes, as it does
+// with the free Tahoma Bold: the font asks for bold, and the face it gets is lighter.
+bool EmboldenedByFontEngine(const QFont& font);
 
 }  // namespace statistika::ui

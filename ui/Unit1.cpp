@@ -10,7 +10,6 @@
 
 #include "ui/components.h"
 #include "ui/glyphs.h"
-#include "ui/intro_text.h"
 #include "ui/layout.h"
 #include "ui/message_boxes.h"
 #include "ui/regional_settings.h"
@@ -39,7 +38,7 @@ QString QName(std::string_view name) { return QString::fromUtf8(name.data(), std
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QStringList sampleIntroPaths) : intro_(std::move(sampleIntroPaths)) {
   ReadRegionalDecimalSeparator();
 
   setObjectName(QStringLiteral("Form1"));
@@ -116,7 +115,7 @@ void TForm1::CreateComponents() {
     field->setAccessibleName(name);
     label->setBuddy(field);
   }
-  // The glyph buttons by their captions without the blanks that pad "Dolu     ", the chart
+  // The glyph buttons by their captions without the blanks that pad "Dolů     ", the chart
   // surface by its heading, and the text panel by what it shows.
   BitBtn1->setAccessibleName(BitBtn1->text().trimmed());
   BitBtn2->setAccessibleName(BitBtn2->text().trimmed());
@@ -172,8 +171,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LoadIntroText() {
-  static IntroTextFile file;
-  const IntroText& intro = file.Read();
+  const IntroText& intro = intro_.Read();
   // The text the panel already shows would only be laid out anew, and would throw the reader
   // back to its top. Any change of the panel's text forgets which reading it shows.
   if (Memo1->property(kShownReading).toULongLong() == intro.reading) return;

@@ -10,6 +10,7 @@
 #include "core/ln_cache.h"
 #include "core/statistics.h"
 #include "ui/credit_line.h"
+#include "ui/intro_text.h"
 #include "ui/value_edit.h"
 
 class QLabel;
@@ -34,8 +35,9 @@ inline constexpr char kShowValuesCaption[] = "Přepnout na graf hodnot";   // hi
 class TForm1 : public QWidget {
  public:
   // Builds the window from its layout and runs FormCreate. A new window starts from an empty
-  // list, fresh statistics and the credit line's first position.
-  explicit TForm1(QWidget* parent = nullptr);
+  // list, fresh statistics and the credit line's first position. Where the working directory
+  // has no introductory text, the first of sampleIntroPaths that exists is shown.
+  explicit TForm1(QStringList sampleIntroPaths = SampleIntroPaths());
   ~TForm1() override;
 
   // Components, in creation order.
@@ -60,7 +62,7 @@ class TForm1 : public QWidget {
   TValueEdit* Edit2;      // value
   QPushButton* Button3;   // "Odebrat položku"
   QPushButton* BitBtn1;   // "Nahoru"
-  QPushButton* BitBtn2;   // "Dolu"
+  QPushButton* BitBtn2;   // "Dolů"
   QLineEdit* Edit3;       // sum
   QLineEdit* Edit4;       // arithmetic mean
   QLineEdit* Edit5;       // geometric mean
@@ -134,6 +136,7 @@ class TForm1 : public QWidget {
   core::Statistics stats_;  // the figures of the last recalculation
   core::LnCache logs_;      // the items' logarithms, so that a recalculation only redoes edits
   CreditMarquee credit_;    // the credit line and its position
+  IntroTextFile intro_;     // the introductory text, read again only when its file changed
 };
 
 }  // namespace statistika::ui

@@ -78,7 +78,7 @@ void WindowFixture::WriteIntro(const QByteArray& bytes) {
 QString WindowFixture::IntroPath() const { return dir_.filePath(QStringLiteral("uvod.txt")); }
 
 TForm1& WindowFixture::Open() {
-  form_ = std::make_unique<TForm1>();
+  form_ = std::make_unique<TForm1>(sampleIntroPaths_);
   creditWasRunning_ = form_->Timer3->isActive();
   form_->Timer3->stop();
   form_->show();

@@ -83,6 +83,8 @@ class WindowFixture : public ::testing::Test {
   QStringList PanelLines() const;
 
   BoxCloser boxes_;
+  // Where the window looks for a sample introductory text: nowhere, unless a test says so.
+  QStringList sampleIntroPaths_;
   std::unique_ptr<TForm1> form_;
   bool creditWasRunning_ = false;
 

@@ -47,6 +47,7 @@ TForm1::TForm1(QStringList sampleIntroPaths) : intro_(std::move(sampleIntroPaths
   setFont(WindowFont());
   resize(kClientWidth, kClientHeight);
   CreateComponents();
+  CreateHistory();
   WireEvents();
   FormCreate();
 }

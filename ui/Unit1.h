@@ -4,19 +4,24 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/item_list.h"
 #include "core/ln_cache.h"
 #include "core/statistics.h"
 #include "ui/credit_line.h"
 #include "ui/intro_text.h"
+#include "ui/list_steps.h"
 #include "ui/value_edit.h"
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QAction;
+class QUndoStack;
 
 namespace statistika::ui {
 class TImage;
@@ -75,6 +80,8 @@ class TForm1 : public QWidget {
   TTimer* Timer1;         // blink of Button2
   TTimer* Timer2;         // end of the blink
   TTimer* Timer3;         // credit line
+  QAction* UndoAction;    // "Zpět", Ctrl+Z
+  QAction* RedoAction;    // "Znovu", Ctrl+Shift+Z and Ctrl+Y
 
   // Start-up (Unit1.cpp).
   void FormCreate();
@@ -92,6 +99,12 @@ class TForm1 : public QWidget {
   // an item, or none does.
   void PasteList(const QString& text);
   void DropListFile(const QString& path);
+
+  // The items replace the list as one step of the history, the last one current; no items give
+  // the empty list, with the window as at start.
+  void ReplaceList(std::vector<double> items);
+  // Every change of the list, to be taken back and made again.
+  QUndoStack& History() { return *history_; }
 
   // The item report (item_report.cpp).
   void Button4Click();
@@ -113,19 +126,32 @@ class TForm1 : public QWidget {
 
  private:
   void CreateComponents();
+  void CreateHistory();
   void WireEvents();
   void SetHint(std::string_view control);
   void WireListInput();
   void AddListText(std::string_view utf8);
 
   void ShowCurrentItem();
-  // Runs a change of the list together with its recalculation. When a figure of the changed
-  // list does not fit a double, the change is undone: the list and its figures are as before,
-  // Edit1 and Edit2 show the current item again, and a FigureOverflow is thrown that tells what
-  // was not done, e.g. "Součet položek přesahuje rozsah reálných čísel, položka nebyla
-  // uložena". notDone is that clause, in UTF-8, without the comma and the full stop.
-  void UndoOnOverflow(std::string_view notDone, const std::function<void()>& change);
+  // After a step of the history: the fields, the figures and the chart of the list as it is.
+  void ShowList();
+  // The result fields and the chart as at start, for a list that has become empty.
+  void ShowEmptyList();
+  // Records a change that is already made and shown as the newest step of the history.
+  void Record(ListStep* step);
+  ListStep::Refresh Refresher();
+  // Runs a change of the list, computes its figures, records the step (null: the change is no
+  // step) and shows the figures. When a figure of the changed list does not fit a double, the
+  // change is taken back before it is recorded: the list and its figures are as before, Edit1
+  // and Edit2 show the current item again, and a FigureOverflow is thrown that tells what was
+  // not done, e.g. "Součet položek přesahuje rozsah reálných čísel, položka nebyla uložena".
+  // notDone is that clause, in UTF-8, without the comma and the full stop.
+  void ChangeList(std::string_view notDone, const std::function<void()>& change,
+                  std::unique_ptr<ListStep> step);
   void Recalculate();
+  void ComputeFigures();
+  // The seven result fields, the chart and the introductory text of the figures just computed.
+  void ShowFigures();
   void DrawValueChart();
   void DrawHistogramChart();
   void StepCreditMarquee();
@@ -137,6 +163,7 @@ class TForm1 : public QWidget {
   core::LnCache logs_;      // the items' logarithms, so that a recalculation only redoes edits
   CreditMarquee credit_;    // the credit line and its position
   IntroTextFile intro_;     // the introductory text, read again only when its file changed
+  QUndoStack* history_;
 };
 
 }  // namespace statistika::ui

@@ -3,6 +3,9 @@
 // non-empty list.
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 #include "charts/histogram_chart.h"
@@ -26,29 +29,45 @@ void TForm1::ShowCurrentItem() {
   SetFieldText(*Edit2, QText(list_.CurrentValueText()));
 }
 
-void TForm1::UndoOnOverflow(std::string_view notDone, const std::function<void()>& change) {
+void TForm1::ChangeList(std::string_view notDone, const std::function<void()>& change,
+                        std::unique_ptr<ListStep> step) {
   // The figures too: the summary may have been written before the histogram overflowed.
   const auto listBefore = std::make_unique<const core::ItemList>(list_);
   const core::Statistics statsBefore = stats_;
   try {
     change();
+    if (list_.Count() > 0) ComputeFigures();
   } catch (const core::FigureOverflow& overflow) {
     list_ = *listBefore;
     stats_ = statsBefore;
     ShowCurrentItem();
     throw core::FigureOverflow(std::string(overflow.what()) + ", " + std::string(notDone));
   }
+  if (step) Record(step.release());
+  // Shown after the step is recorded: a missing introductory text ends the showing, not the
+  // change.
+  if (list_.Count() > 0) {
+    ShowFigures();
+  } else {
+    ShowEmptyList();
+  }
 }
 
 void TForm1::Button1Click() {
   // An item of 0 at the end changes no figure of the list beyond the largest item's magnitude,
-  // so appending needs no undo.
-  if (!list_.Append()) {
+  // so appending never overflows.
+  const int currentBefore = list_.Current();
+  if (list_.Count() >= core::ItemList::kCapacity) {
     ShowWarningBox(QStringLiteral("POZOR, seznam je plný, další položku nelze přidat!"));
     return;
   }
-  ShowCurrentItem();
-  Recalculate();
+  ChangeList(
+      "položka nebyla přidána",
+      [this] {
+        list_.Append();
+        ShowCurrentItem();
+      },
+      std::make_unique<AppendStep>(list_, Refresher(), currentBefore));
 }
 
 void TForm1::Button2Click() {
@@ -56,31 +75,61 @@ void TForm1::Button2Click() {
     SetFieldText(*Edit2, QStringLiteral("---"));
     return;
   }
-  if (const std::optional<double> value = core::ParseValueText(Edit2->text().toStdString())) {
-    UndoOnOverflow("položka nebyla uložena", [&] {
-      list_.StoreCurrent(*value);
-      SetFieldText(*Edit2, QText(list_.CurrentValueText()));
-      Recalculate();
-    });
-  } else {
+  const std::optional<double> value = core::ParseValueText(Edit2->text().toStdString());
+  if (!value) {
     ShowWarningBox(QStringLiteral("POZOR, výraz není reálné číslo, hodnota nebyla změněna!"));
     SetFieldText(*Edit2, QText(list_.CurrentValueText()));
+    return;
   }
+  const int position = list_.Current();
+  const double before = list_.Value(position);
+  // The same value again changes nothing that could be taken back.
+  std::unique_ptr<ListStep> step;
+  if (std::bit_cast<std::uint64_t>(before) != std::bit_cast<std::uint64_t>(*value)) {
+    step = std::make_unique<StoreStep>(list_, Refresher(), position, before, *value);
+  }
+  ChangeList(
+      "položka nebyla uložena",
+      [&] {
+        list_.StoreCurrent(*value);
+        SetFieldText(*Edit2, QText(list_.CurrentValueText()));
+      },
+      std::move(step));
 }
 
 void TForm1::Button3Click() {
-  UndoOnOverflow("položka nebyla odebrána", [this] {
-    if (list_.Count() > 0) {
-      list_.RemoveCurrent();
-      ShowCurrentItem();
-    }
-    // An emptied list keeps its last figures in the result fields and its value chart.
-    if (list_.Count() > 0) {
-      Recalculate();
-    } else {
-      DrawValueChart();
-    }
-  });
+  if (list_.Count() == 0) {
+    ShowEmptyList();
+    return;
+  }
+  const int position = list_.Current();
+  ChangeList(
+      "položka nebyla odebrána",
+      [this] {
+        list_.RemoveCurrent();
+        ShowCurrentItem();
+      },
+      std::make_unique<RemoveStep>(list_, Refresher(), position, list_.Value(position)));
+}
+
+void TForm1::ReplaceList(std::vector<double> items) {
+  const std::span<const double> old = list_.Items();
+  const bool same =
+      std::equal(old.begin(), old.end(), items.begin(), items.end(), [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+      });
+  std::unique_ptr<ListStep> step;
+  if (!same) {
+    step = std::make_unique<ReplaceListStep>(
+        list_, Refresher(), std::vector<double>(old.begin(), old.end()), list_.Current(), items);
+  }
+  ChangeList(
+      "seznam nebyl otevřen",
+      [&] {
+        list_.Assign(items, static_cast<int>(items.size()));
+        ShowCurrentItem();
+      },
+      std::move(step));
 }
 
 void TForm1::BitBtn1Click() {
@@ -109,9 +158,16 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Recalculate() {
+  ComputeFigures();
+  ShowFigures();
+}
+
+void TForm1::ComputeFigures() {
   core::ComputeSummary(list_, stats_, logs_);
   core::ComputeHistogram(list_, stats_);
+}
 
+void TForm1::ShowFigures() {
   const core::Statistics& stats = stats_;
   SetFieldText(*Edit3, QText(core::FormatNumber(stats.Sum)));
   SetFieldText(*Edit4, QText(core::FormatNumber(stats.Mean)));
@@ -129,6 +185,13 @@ void TForm1::Recalculate() {
   }
   // The text panel returns to the introductory text, replacing an item report.
   LoadIntroText();
+}
+
+void TForm1::ShowEmptyList() {
+  for (QLineEdit* result : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9}) {
+    SetFieldText(*result, QStringLiteral("---"));
+  }
+  Image1->Clear();
 }
 
 void TForm1::DrawValueChart() {

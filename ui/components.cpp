@@ -25,6 +25,11 @@ statistika::charts::RasterCanvas& TImage::Surface() {
   return *surface_;
 }
 
+void TImage::Clear() {
+  surface_.emplace(width(), height());
+  update();
+}
+
 void TImage::paintEvent(QPaintEvent*) {
   if (!surface_) return;
   QPainter painter(this);

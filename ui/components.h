@@ -32,6 +32,8 @@ class TImage : public QWidget {
   // Null until the surface exists.
   const QImage* Picture() const { return surface_ ? &surface_->Image() : nullptr; }
   void Changed() { update(); }
+  // The surface as it comes into being: white, with the canvas's first settings.
+  void Clear();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

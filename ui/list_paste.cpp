@@ -90,19 +90,14 @@ void TForm1::AddListText(std::string_view utf8) {
       break;
   }
   if (read.values.empty()) return;
-  const auto appendAll = [this, &read] {
-    for (const double value : read.values) {
-      list_.Append();
-      list_.StoreCurrent(value);
-    }
-  };
-  // The fields first, as after a single append: a missing introductory text at the end of the
-  // recalculation must not leave them behind.
-  UndoOnOverflow("nic nebylo přidáno", [&] {
-    appendAll();
-    ShowCurrentItem();
-    Recalculate();
-  });
+  const int currentBefore = list_.Current();
+  ChangeList(
+      "nic nebylo přidáno",
+      [&] {
+        list_.AppendAll(read.values);
+        ShowCurrentItem();
+      },
+      std::make_unique<AppendColumnStep>(list_, Refresher(), currentBefore, read.values));
 }
 
 }  // namespace statistika::ui

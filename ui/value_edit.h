@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The value field Edit2: a line edit whose paste hands a list on to the window.
+// The value field Edit2: a line edit whose paste hands a list on to the window, and whose undo
+// and redo keys take back its own typing first and then, with no typing left to take back, fall
+// through to the window's history.
 #pragma once
 
 #include <QLineEdit>
@@ -28,6 +30,7 @@ class TValueEdit : public QLineEdit {
   static QAction* PasteAction(const QMenu& menu);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 

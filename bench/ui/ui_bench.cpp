@@ -25,29 +25,13 @@
 #include <string_view>
 
 #include "core/number_text.h"
+#include "full_list.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 
 namespace statistika::ui {
 
 namespace {
-
-// Items spread over a range, so that the sorted copy, the histogram and the chart have work.
-double SpreadValue(int k) { return 1.0 + static_cast<double>((k * 7919) % 10007) / 10.0; }
-
-// The column of the first count spread values, one a line.
-QString SpreadColumn(int count) {
-  QString column;
-  for (int k = 1; k <= count; ++k) {
-    column += QString::fromStdString(core::FormatNumber(SpreadValue(k))) + u'\n';
-  }
-  return column;
-}
-
-void FillList(TForm1& form) {
-  form.PasteList(SpreadColumn(core::ItemList::kCapacity - 1));
-  form.Button1Click();  // the 10,000th item
-}
 
 // Button2Click on 10,000 items: parse, store, recalculation, result texts, chart, intro text.
 // Each round types another value, so that every store changes the list.

@@ -118,26 +118,35 @@ TEST_F(WindowTest, StepsAndRemovalInTheMiddle) {
             (Texts{"8", "2,66666666666667", "2,28942848510666", "1", "4", "3", "1,015±0,015"}));
 }
 
-TEST_F(WindowTest, RemovingOnEmptyListDrawsValueChartOnly) {
-  Click(form_->Button3);
-  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
-  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("---"));
-  EXPECT_EQ(ChartPixel(0, 0), kBlack);
-  EXPECT_EQ(ChartPixel(31, 150), kBlack);  // the axis at the baseline
-}
-
-TEST_F(WindowTest, RemovingLastItemKeepsFiguresAndDrawsValueChart) {
-  AddItem(QStringLiteral("2,5"));
-  Click(form_->Button5);  // histogram
-  Click(form_->Button3);
-  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("0 z 0"));
-  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("0"));
-  EXPECT_EQ(Results(), (Texts{"2,5", "2,5", "2,5", "2,5", "2,5", "2,5", "2,5±0"}));
-  // No bar, but the dashed lines of the former figures, 100 pixels up: the mean's over the
-  // maximum's.
-  EXPECT_EQ(ChartPixel(34, 100), kWhite);
-  EXPECT_EQ(ChartPixel(30, 50), kChartBlue);
-  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(kShowValuesCaption));
+// A list that becomes empty shows no figures of the items that are gone: the result fields and
+// the chart are as at start, in either chart mode. The position and value fields show the empty
+// list.
+TEST_F(WindowTest, EmptiedListShowsTheWindowAsAtStart) {
+  const QImage startChart = *form_->Image1->Picture();
+  const Texts startFigures = Results();
+  ASSERT_EQ(startFigures, Texts(7, QStringLiteral("---")));
+  struct Case {
+    const char* name;
+    std::vector<const char*> items;
+    bool histogram;
+    const char* position;
+  };
+  const Case cases[] = {
+      {"removal from an empty list", {}, false, "---"},
+      {"last item, value chart", {"2,5"}, false, "0 z 0"},
+      {"last of two, histogram", {"1", "7"}, true, "0 z 0"},
+  };
+  for (const Case& c : cases) {
+    for (const char* item : c.items) AddItem(QString::fromUtf8(item));
+    if (c.histogram) Click(form_->Button5);
+    while (form_->List().Count() > 1) Click(form_->Button3);
+    Click(form_->Button3);
+    EXPECT_EQ(form_->Edit1->text(), QString::fromUtf8(c.position)) << c.name;
+    EXPECT_EQ(Results(), startFigures) << c.name;
+    EXPECT_TRUE(*form_->Image1->Picture() == startChart) << c.name;
+    if (c.histogram) Click(form_->Button5);
+  }
+  EXPECT_TRUE(boxes_.Seen().empty());
 }
 
 // Items 0 and 10: the value chart has one bar of 100 pixels for item 2; the histogram has one

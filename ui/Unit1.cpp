@@ -48,11 +48,15 @@ TForm1::TForm1(QStringList sampleIntroPaths) : intro_(std::move(sampleIntroPaths
   resize(kClientWidth, kClientHeight);
   CreateComponents();
   CreateHistory();
+  CreateListActions();
   WireEvents();
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The history, a child, goes after the members: its signals as it goes find no window to show.
+  history_->disconnect(this);
+}
 
 void TForm1::CreateComponents() {
   Label1 = Make<QLabel>(this, "Label1");
@@ -153,7 +157,7 @@ void TForm1::SetHint(std::string_view control) {
 
 void TForm1::FormCreate() {
   resize(kClientWidth, kClientHeight);
-  setWindowTitle(QStringLiteral("Statistické výpočty"));
+  setWindowTitle(QString::fromUtf8(kProgramTitle));
   // Without its introductory text the window is still whole: the error is shown once and the
   // start-up goes on.
   RunGuarded([this] { LoadIntroText(); });

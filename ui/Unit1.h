@@ -13,6 +13,7 @@
 #include "core/statistics.h"
 #include "ui/credit_line.h"
 #include "ui/intro_text.h"
+#include "ui/list_dialogs.h"
 #include "ui/list_steps.h"
 #include "ui/value_edit.h"
 
@@ -21,6 +22,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QAction;
+class QMenu;
 class QUndoStack;
 
 namespace statistika::ui {
@@ -32,6 +34,9 @@ class TTimer;
 inline constexpr int kBlinkStepMs = 100;
 inline constexpr int kBlinkLengthMs = 500;
 inline constexpr int kCreditStepMs = 100;
+
+// The window's title; a list kept in a file puts the file's name before it.
+inline constexpr char kProgramTitle[] = "Statistické výpočty";
 
 // The captions of Button5, which names the chart a press switches to.
 inline constexpr char kShowHistogramCaption[] = "Přepnout na histogram";  // value chart shown
@@ -82,6 +87,10 @@ class TForm1 : public QWidget {
   TTimer* Timer3;         // credit line
   QAction* UndoAction;    // "Zpět", Ctrl+Z
   QAction* RedoAction;    // "Znovu", Ctrl+Shift+Z and Ctrl+Y
+  QAction* NewAction;     // "Nový seznam", Ctrl+N
+  QAction* OpenAction;    // "Otevřít seznam…", Ctrl+O
+  QAction* SaveAction;    // "Uložit seznam", Ctrl+S
+  QAction* SaveAsAction;  // "Uložit seznam jako…", Ctrl+Shift+S
 
   // Start-up (Unit1.cpp).
   void FormCreate();
@@ -106,6 +115,25 @@ class TForm1 : public QWidget {
   // Every change of the list, to be taken back and made again.
   QUndoStack& History() { return *history_; }
 
+  // The list kept in a file (list_keeping.cpp). The title names the file and marks changes
+  // since it was last saved or opened.
+  void NewList();
+  void OpenList();
+  // False when the list was not saved: the dialog was cancelled or the file not written.
+  bool SaveList();
+  bool SaveListAs();
+  // The file's numbers replace the list, as a dropped file's are read.
+  void OpenListFile(const QString& path);
+  // Writes the list to the file, or shows why it cannot and changes nothing.
+  bool SaveListFile(const QString& path);
+  // The file the list came from or went to last; empty for a list that never did.
+  const QString& ListFile() const { return listFile_; }
+  void SetFileDialogs(std::unique_ptr<ListFileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+  // The context menus: the list's commands and the history's; the text panel's adds its own
+  // Kopírovat and Vybrat vše. at is a point of the panel's viewport.
+  QMenu* CreateWindowMenu();
+  QMenu* CreatePanelMenu(const QPoint& at);
+
   // The item report (item_report.cpp).
   void Button4Click();
 
@@ -123,10 +151,18 @@ class TForm1 : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void CreateComponents();
   void CreateHistory();
+  void CreateListActions();
+  void AddListCommands(QMenu& menu, QAction* before);
+  // The list is the file's from now on: the title names it and shows no changes.
+  void KeepListIn(const QString& path);
+  void ShowTitle();
+  QString StartFolder() const;
   void WireEvents();
   void SetHint(std::string_view control);
   void WireListInput();
@@ -164,6 +200,9 @@ class TForm1 : public QWidget {
   CreditMarquee credit_;    // the credit line and its position
   IntroTextFile intro_;     // the introductory text, read again only when its file changed
   QUndoStack* history_;
+  QString listFile_;    // the file of the list, absolute; empty for none
+  QString lastFolder_;  // the folder of the file last opened or saved; empty before the first
+  std::unique_ptr<ListFileDialogs> dialogs_ = std::make_unique<DesktopListFileDialogs>();
 };
 
 }  // namespace statistika::ui

@@ -61,12 +61,11 @@ void TForm1::WireListInput() {
 
 void TForm1::PasteList(const QString& text) { AddListText(text.toUtf8().toStdString()); }
 
-void TForm1::DropListFile(const QString& path) {
-  const DroppedFile file = ReadDroppedFile(path);
+std::optional<QByteArray> ReadListFileOrTell(const QString& path) {
+  DroppedFile file = ReadDroppedFile(path);
   switch (file.outcome) {
     case DroppedFile::Outcome::Text:
-      AddListText(std::string_view(file.text.constData(), file.text.size()));
-      break;
+      return std::move(file.text);
     case DroppedFile::Outcome::Unreadable:
       ShowErrorBox(file.message);
       break;
@@ -74,30 +73,42 @@ void TForm1::DropListFile(const QString& path) {
       ShowWarningBox(file.message);
       break;
   }
+  return std::nullopt;
 }
 
-void TForm1::AddListText(std::string_view utf8) {
-  const int freePlaces = core::ItemList::kCapacity - list_.Count();
-  const core::ColumnText read = core::ReadColumnText(utf8, freePlaces);
+std::optional<std::vector<double>> ReadListTextOrWarn(std::string_view utf8, int freePlaces) {
+  core::ColumnText read = core::ReadColumnText(utf8, freePlaces);
   switch (read.outcome) {
     case core::ColumnText::Outcome::BadPiece:
       ShowWarningBox(BadPieceText(read.badLine, read.badPiece));
-      return;
+      return std::nullopt;
     case core::ColumnText::Outcome::TooMany:
       ShowWarningBox(TooManyItemsText(freePlaces, read.pieceCount));
-      return;
+      return std::nullopt;
     case core::ColumnText::Outcome::Read:
       break;
   }
-  if (read.values.empty()) return;
+  return std::move(read.values);
+}
+
+void TForm1::DropListFile(const QString& path) {
+  if (const std::optional<QByteArray> text = ReadListFileOrTell(path)) {
+    AddListText(std::string_view(text->constData(), text->size()));
+  }
+}
+
+void TForm1::AddListText(std::string_view utf8) {
+  const std::optional<std::vector<double>> values =
+      ReadListTextOrWarn(utf8, core::ItemList::kCapacity - list_.Count());
+  if (!values || values->empty()) return;
   const int currentBefore = list_.Current();
   ChangeList(
       "nic nebylo přidáno",
       [&] {
-        list_.AppendAll(read.values);
+        list_.AppendAll(*values);
         ShowCurrentItem();
       },
-      std::make_unique<AppendColumnStep>(list_, Refresher(), currentBefore, read.values));
+      std::make_unique<AppendColumnStep>(list_, Refresher(), currentBefore, *values));
 }
 
 }  // namespace statistika::ui

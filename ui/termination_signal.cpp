@@ -16,6 +16,9 @@ namespace {
 // The write end of the pipe, for the signal handler: it may touch nothing else.
 volatile std::sig_atomic_t wakeFd = -1;
 
+// Only touched from the event loop.
+bool terminationRequested = false;
+
 extern "C" void OnTerminationSignal(int) {
   const int savedErrno = errno;
   const char byte = 1;
@@ -44,6 +47,7 @@ TerminationSignal::TerminationSignal(QObject* parent) : QObject(parent) {
 TerminationSignal::~TerminationSignal() {
   sigaction(SIGTERM, &previous_, nullptr);
   wakeFd = -1;
+  terminationRequested = false;
   delete notifier_;
   close(pipe_[0]);
   close(pipe_[1]);
@@ -53,7 +57,10 @@ void TerminationSignal::CloseWindows() {
   char bytes[16];
   while (read(pipe_[0], bytes, sizeof bytes) > 0) {
   }
+  terminationRequested = true;
   QApplication::closeAllWindows();
 }
+
+bool TerminationRequested() { return terminationRequested; }
 
 }  // namespace statistika::ui

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/list_text.h"
 #include "core/number_text.h"
 #include "core/sort_doubles.h"
 #include "core/statistics.h"
@@ -113,6 +114,13 @@ void BM_FormatNumber(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FormatNumber(values[i++ % 5]));
 }
 BENCHMARK(BM_FormatNumber);
+
+// The text of a saved full list, every item with its shortest round-trip digits.
+void BM_ListFileTextOfFullList(benchmark::State& state) {
+  const ItemList list = RandomList(ItemList::kCapacity);
+  for (auto _ : state) benchmark::DoNotOptimize(ListFileText(list.Items()));
+}
+BENCHMARK(BM_ListFileTextOfFullList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

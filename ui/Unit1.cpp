@@ -76,7 +76,7 @@ void TForm1::CreateComponents() {
   Memo1 = Make<QPlainTextEdit>(this, "Memo1");
   Edit1 = Make<QLineEdit>(this, "Edit1");
   Button1 = Make<QPushButton>(this, "Button1");
-  Button2 = Make<QPushButton>(this, "Button2");
+  Button2 = Make<TBlinkButton>(this, "Button2");
   Edit2 = Make<TValueEdit>(this, "Edit2");
   Button3 = Make<QPushButton>(this, "Button3");
   BitBtn1 = Make<QPushButton>(this, "BitBtn1");
@@ -94,6 +94,13 @@ void TForm1::CreateComponents() {
   Timer2 = new TTimer(kBlinkLengthMs, false, this);
   Timer3 = new TTimer(kCreditStepMs, true, this);
 
+  // Only the value field takes typing. The others show what the program wrote: they can be
+  // selected, copied and reached by Tab, but a figure typed into them would be believed.
+  for (QLineEdit* shown : {Edit1, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9}) {
+    shown->setReadOnly(true);
+  }
+  Memo1->setReadOnly(true);
+  Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setTabChangesFocus(true);
   // Lines without a blank are broken anywhere: a long one would make the word wrap slow.
@@ -149,12 +156,6 @@ void TForm1::WireEvents() {
   WireListInput();
 }
 
-void TForm1::SetHint(std::string_view control) {
-  for (const HintText& hint : kHints) {
-    if (hint.control == control) findChild<QWidget*>(QName(control))->setToolTip(QText(hint.text));
-  }
-}
-
 void TForm1::FormCreate() {
   resize(kClientWidth, kClientHeight);
   setWindowTitle(QString::fromUtf8(kProgramTitle));
@@ -163,16 +164,11 @@ void TForm1::FormCreate() {
   RunGuarded([this] { LoadIntroText(); });
   Image1->Surface().MoveTo(0, 0);
   Image1->Changed();
-  SetHint("Edit1");
-  SetHint("Edit2");
-  SetHint("Button1");
+  for (const HintText& hint : kHints) {
+    findChild<QWidget*>(QName(hint.control))->setToolTip(QText(hint.text));
+  }
   list_ = core::ItemList{};
   Button5->setText(QText(kShowHistogramCaption));
-  for (const HintText& hint : kHints) {
-    if (hint.control != "Edit1" && hint.control != "Edit2" && hint.control != "Button1") {
-      SetHint(hint.control);
-    }
-  }
 }
 
 void TForm1::LoadIntroText() {

@@ -26,6 +26,7 @@ class QMenu;
 class QUndoStack;
 
 namespace statistika::ui {
+class TBlinkButton;
 class TImage;
 class TTimer;
 
@@ -68,7 +69,7 @@ class TForm1 : public QWidget {
   QPlainTextEdit* Memo1;  // the text panel
   QLineEdit* Edit1;       // position
   QPushButton* Button1;   // "Přidat položku"
-  QPushButton* Button2;   // "Uložit položku"
+  TBlinkButton* Button2;  // "Uložit položku"
   TValueEdit* Edit2;      // value
   QPushButton* Button3;   // "Odebrat položku"
   QPushButton* BitBtn1;   // "Nahoru"
@@ -164,11 +165,13 @@ class TForm1 : public QWidget {
   void ShowTitle();
   QString StartFolder() const;
   void WireEvents();
-  void SetHint(std::string_view control);
   void WireListInput();
   void AddListText(std::string_view utf8);
 
   void ShowCurrentItem();
+  // After a command that brings up an item the keyboard goes to its value, the whole text
+  // selected, so that what the person types replaces it.
+  void FocusValueField();
   // After a step of the history: the fields, the figures and the chart of the list as it is.
   void ShowList();
   // The result fields and the chart as at start, for a list that has become empty.

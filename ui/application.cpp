@@ -8,11 +8,13 @@
 
 #include "ui/layout.h"
 #include "ui/message_boxes.h"
+#include "ui/typeface.h"
 
 namespace statistika::ui {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
+  ProvideDesignedTypeface();
   // The window's typeface is the program's user-interface font: the chart surface writes its
   // labels in it, as do the message boxes and tool tips.
   setFont(WindowFont());

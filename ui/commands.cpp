@@ -53,6 +53,13 @@ void TForm1::ChangeList(std::string_view notDone, const std::function<void()>& c
   }
 }
 
+void TForm1::FocusValueField() {
+  Edit2->setFocus(Qt::OtherFocusReason);
+  // Selected from its end back to its start: the field keeps showing the value's first digits.
+  const auto length = static_cast<int>(Edit2->text().size());
+  Edit2->setSelection(length, -length);
+}
+
 void TForm1::Button1Click() {
   // An item of 0 at the end changes no figure of the list beyond the largest item's magnitude,
   // so appending never overflows.
@@ -66,6 +73,7 @@ void TForm1::Button1Click() {
       [this] {
         list_.Append();
         ShowCurrentItem();
+        FocusValueField();
       },
       std::make_unique<AppendStep>(list_, Refresher(), currentBefore));
 }
@@ -135,11 +143,13 @@ void TForm1::ReplaceList(std::vector<double> items) {
 void TForm1::BitBtn1Click() {
   list_.StepUp();
   ShowCurrentItem();
+  FocusValueField();
 }
 
 void TForm1::BitBtn2Click() {
   list_.StepDown();
   ShowCurrentItem();
+  FocusValueField();
 }
 
 void TForm1::Button5Click() {

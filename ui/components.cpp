@@ -2,6 +2,7 @@
 #include "ui/components.h"
 
 #include <QPainter>
+#include <QStyleOptionButton>
 
 namespace statistika::ui {
 
@@ -16,6 +17,24 @@ void TTimer::SetEnabled(bool on) {
   } else if (!isActive()) {
     start();
   }
+}
+
+TBlinkButton::TBlinkButton(QWidget* parent) : QPushButton(parent) {}
+
+void TBlinkButton::SetGreyed(bool greyed) {
+  if (greyed == greyed_) return;
+  greyed_ = greyed;
+  update();
+}
+
+// The style paints a greyed button from the state and colours of a disabled one, so that it
+// looks exactly like one in every style; focus and a press still show, as they belong to an
+// enabled button.
+void TBlinkButton::initStyleOption(QStyleOptionButton* option) const {
+  QPushButton::initStyleOption(option);
+  if (!greyed_) return;
+  option->state &= ~(QStyle::State_Enabled | QStyle::State_MouseOver);
+  option->palette.setCurrentColorGroup(QPalette::Disabled);
 }
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}

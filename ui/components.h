@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The two components Qt does not offer as such: a timer that is switched on and off, and the
-// image control that shows the chart surface.
+// The components Qt does not offer as such: a timer that is switched on and off, a button whose
+// caption blinks without the button ever going off, and the image control that shows the chart
+// surface.
 #pragma once
 
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
@@ -19,7 +21,23 @@ class TTimer : public QTimer {
   TTimer(int intervalMs, bool on, QObject* parent);
 
   void SetEnabled(bool on);
-  bool Enabled() const { return isActive(); }
+};
+
+// A push button whose caption can be greyed exactly as a disabled button's is, while the button
+// stays enabled: it takes every click and keeps its place in the tab order. A blink that
+// disabled the button would throw away the clicks that fall into it.
+class TBlinkButton : public QPushButton {
+ public:
+  explicit TBlinkButton(QWidget* parent);
+
+  void SetGreyed(bool greyed);
+  bool Greyed() const { return greyed_; }
+
+ protected:
+  void initStyleOption(QStyleOptionButton* option) const override;
+
+ private:
+  bool greyed_ = false;
 };
 
 // Shows the chart surface. The surface comes into being on the first call of Surface(): white,

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "ui/field_text.h"
-#include "ui/typeface.h"
 
 namespace statistika::ui {
 
@@ -54,7 +53,6 @@ constexpr ControlLayout kControls[] = {
 };
 
 QFont FontFor(FontRole role) {
-  ProvideDesignedTypeface();
   QFont font(QStringLiteral("Tahoma"));
   font.setPixelSize(role == FontRole::Heading ? 16 : 11);
   font.setBold(role != FontRole::Window);

@@ -21,7 +21,7 @@
 
 #include "core/list_text.h"
 #include "ui/Unit1.h"
-#include "ui/list_paste.h"
+#include "ui/list_reading.h"
 #include "ui/message_boxes.h"
 #include "ui/termination_signal.h"
 #include "ui/whole_file.h"

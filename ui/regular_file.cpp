@@ -26,6 +26,9 @@ class Descriptor {
   int fd_;
 };
 
+// How much more room a read makes when a file turns out longer than its size said.
+constexpr qsizetype kGrowthBytes = 64 * 1024;
+
 FileContents Failed(FileContents::Failure failure, int error = 0) { return {failure, error, {}}; }
 
 }  // namespace
@@ -58,7 +61,7 @@ FileContents ReadRegularFile(const QString& path, qint64 maxBytes) {
     if (got == 0) break;
     filled += got;
     if (filled > maxBytes) return Failed(FileContents::Failure::TooLarge);
-    if (filled == bytes.size()) bytes.resize(bytes.size() + 64 * 1024);
+    if (filled == bytes.size()) bytes.resize(bytes.size() + kGrowthBytes);
   }
   bytes.truncate(filled);
   return {FileContents::Failure::None, 0, bytes};

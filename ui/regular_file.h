@@ -11,6 +11,8 @@
 
 namespace statistika::ui {
 
+inline constexpr qint64 kBytesPerMiB = 1024 * 1024;
+
 struct FileContents {
   enum class Failure { None, System, Directory, NotRegular, TooLarge };
   Failure failure = Failure::None;

@@ -34,17 +34,18 @@ QRect CreditCell(const CreditGlyph& glyph) {
 
 void TForm1::Edit2Change() { Timer1->SetEnabled(true); }
 
-// Every 100 ms while the blink lasts: the save button goes off and on.
+// Every 100 ms while the blink lasts: the save button's caption goes grey and back. The button
+// itself stays on, so that a click in the blink stores.
 void TForm1::Timer1Timer() {
   Timer2->SetEnabled(true);
-  Button2->setEnabled(!Button2->isEnabled());
+  Button2->SetGreyed(!Button2->Greyed());
 }
 
-// 500 ms after the blink's first tick: the blink ends with the button on.
+// 500 ms after the blink's first tick: the blink ends with the caption in its colour.
 void TForm1::Timer2Timer() {
   Timer2->SetEnabled(false);
   Timer1->SetEnabled(false);
-  Button2->setEnabled(true);
+  Button2->SetGreyed(false);
 }
 
 void TForm1::Timer3Timer() { StepCreditMarquee(); }

@@ -8,7 +8,7 @@ namespace statistika::ui {
 // free Tahoma and Tahoma Bold with the same metrics from Debian's fonts-wine, which lie outside
 // the system's font path (the bold one with its strokes thickened as drawn); without either, the
 // condensed DejaVu face, whose widths come closest.
-// Needs the application object; later calls do nothing.
+// Called once, by the application object as it is made.
 void ProvideDesignedTypeface();
 
 }  // namespace statistika::ui

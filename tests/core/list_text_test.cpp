@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         SmallListCase{"ArabicDecimalSeparator", U'\u066B',
                       "1\n-2\u066B5\n0\u066B1\n0\u066B3333333333333333\n1e-07\n"
                       "123456789012345680\n1\u066B5e-300\n-0\n1e+21\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ListFileText, EmptyListIsAnEmptyText) { EXPECT_EQ(ListFileText({}), ""); }
 
@@ -112,7 +112,7 @@ TEST_P(RoundTrip, ExtremesReadBackBitForBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, RoundTrip, ::testing::Values(U'.', U','),
-                         [](const auto& info) { return info.param == U'.' ? "Point" : "Comma"; });
+                         [](const auto& row) { return row.param == U'.' ? "Point" : "Comma"; });
 
 }  // namespace
 

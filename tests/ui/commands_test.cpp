@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The item commands, the recalculation they run and the chart toggle. Texts assume the Czech
 // decimal comma: the tests run under Czech regional settings.
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -77,18 +78,57 @@ INSTANTIATE_TEST_SUITE_P(Values, Storing,
                                            StoreCase{"Empty", "", "7", "7", true},
                                            StoreCase{"TwoCommas", "1,5,3", "7", "7", true},
                                            StoreCase{"BeyondDoubles", "1e400", "7", "7", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, EnterInValueFieldStores) {
   Click(form_->Button1);
   TypeInto(form_->Edit2, QStringLiteral("3,25"));
   QTest::keyClick(form_->Edit2, Qt::Key_Return);
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("3,25"));
-  // Also while the save button is off in its blink.
-  form_->Button2->setEnabled(false);
+  // Also while the save button blinks.
   TypeInto(form_->Edit2, QStringLiteral("4"));
   QTest::keyClick(form_->Edit2, Qt::Key_Enter);
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("4"));
+}
+
+// After a command that brings up an item, what the person types goes into the value field and
+// replaces the value shown there.
+struct BringUpCase {
+  const char* name;
+  QPushButton* TForm1::*button;
+  int changedPosition;
+};
+
+class BringingUpAnItem : public WindowTest, public ::testing::WithParamInterface<BringUpCase> {};
+
+TEST_P(BringingUpAnItem, TypingReplacesItsValue) {
+  QApplication::setActiveWindow(form_.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  for (const char* v : {"7", "8", "9"}) AddItem(QString::fromUtf8(v));
+  Click(form_->BitBtn2);  // item 2 of 3
+  form_->Memo1->setFocus();
+
+  Click(form_.get()->*GetParam().button);
+  EXPECT_EQ(QApplication::focusWidget(), form_->Edit2);
+  QTest::keyClick(form_->windowHandle(), Qt::Key_5);
+  QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(form_->List().Value(GetParam().changedPosition), 5);
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BringingUpAnItem,
+                         ::testing::Values(BringUpCase{"Append", &TForm1::Button1, 4},
+                                           BringUpCase{"StepUp", &TForm1::BitBtn1, 3},
+                                           BringUpCase{"StepDown", &TForm1::BitBtn2, 1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A long value is selected whole, yet the field still shows its first digits.
+TEST_F(WindowTest, SelectedValueShowsItsStart) {
+  AddItem(QStringLiteral("-1,23456789012345E-300"));
+  Click(form_->Button1);
+  Click(form_->BitBtn2);
+  EXPECT_EQ(form_->Edit2->selectedText(), QStringLiteral("-1,23456789012345E-300"));
+  EXPECT_EQ(form_->Edit2->cursorPosition(), 0);
 }
 
 TEST_F(WindowTest, StoringIntoEmptyListOnlyResetsValueField) {
@@ -278,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Součet položek přesahuje rozsah reálných čísel, položka nebyla odebrána.",
                      {"1.\t1E308", "2.\t-5E307", "3.\t9E307"},
                      {"1.\t-5E307", "2.\t9E307", "3.\t1E308"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Appending needs no undo: an item of 0 at the end of a list whose figures fit the doubles keeps
 // them within the doubles, even beside items of the largest magnitudes.

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         LongText{"Maximum", "Edit7", {"-0,123456789012345"}, "-0,123456789012345"},
         LongText{"Median", "Edit8", {"-0,123456789012345"}, "-0,123456789012345"},
         LongText{"Modus", "Edit9", {"-0,123456789012345"}, "-0,123456789012345±0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Stepping to an item shows its value from the start too.
 TEST_F(WindowTest, SteppedToValueShowsItsStart) {

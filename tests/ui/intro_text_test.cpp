@@ -11,8 +11,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <ostream>
+
+#include "working_folder.h"
 
 namespace statistika::ui {
 
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"EmptyLinesKept", QByteArray("one\n\n\nfour"), {"one", "", "", "four"}},
         DecodeCase{"EmptyText", QByteArray(), {}},
         DecodeCase{"OnlyAMark", QByteArray("\xEF\xBB\xBF"), {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SplitLongLines, LongLinesBecomePiecesOfTheLongestLength) {
   const QString longest(kLongestPanelLine, u'y');
@@ -95,16 +96,9 @@ TEST(SplitLongLines, SurrogatePairStaysWhole) {
 }
 
 // "uvod.txt" in a working directory of its own.
-class IntroFile : public ::testing::Test {
+class IntroFile : public InWorkingFolder {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    previousDir_ = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-  }
-  void TearDown() override { QDir::setCurrent(previousDir_); }
-
-  QString Path() const { return dir_.filePath(QStringLiteral("uvod.txt")); }
+  QString Path() const { return FilePath(QStringLiteral("uvod.txt")); }
   QByteArray NativePath() const { return QFile::encodeName(Path()); }
 
   void Write(const QString& path, const QByteArray& bytes) {
@@ -136,9 +130,6 @@ class IntroFile : public ::testing::Test {
   std::string Refusal(const char* reason) const {
     return QStringLiteral("Cannot open file \"%1\". %2").arg(Path(), reason).toStdString();
   }
-
-  QTemporaryDir dir_;
-  QString previousDir_;
 };
 
 // Only a regular file is read: a pipe or a device in its place would stop the window, waiting
@@ -266,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only a missing file gives way to a sample.
         FallbackCase{"FolderInTheWorkingDirectory", InWorkingDir::Folder, true, true, nullptr,
                      "Is a directory"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // An installed program finds share/statistika of its own prefix; one in a build tree finds the
 // sample of its source tree.

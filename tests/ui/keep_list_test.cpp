@@ -27,7 +27,7 @@
 
 #include "core/item_list.h"
 #include "ui/list_dialogs.h"
-#include "ui/list_paste.h"
+#include "ui/list_warnings.h"
 #include "window_fixture.h"
 
 namespace statistika::ui {
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return QStringLiteral("Soubor „%1“ nelze přečíst (%2), nic nebylo přidáno.")
                           .arg(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A save that fails shows why, and the window, its title and any old file stay as they were.
 struct FailedSave {
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return link;
                    },
                    [] { return QStringLiteral("není obyčejný soubor"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The file size limit stands in for a full disk: the write fails half way through.
 TEST_F(KeepListTest, WriteFailingHalfWayLeavesTheOldFileWhole) {
@@ -384,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseAnswer{"Discard", QMessageBox::Discard, true, "1\n"},
                       CloseAnswer{"Cancel", QMessageBox::Cancel, false, "1\n"},
                       CloseAnswer{"Escape", QMessageBox::NoButton, false, "1\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // An answer "Uložit" whose save fails keeps the window open.
 TEST_F(KeepListTest, CloseStaysOpenWhenTheSaveFails) {

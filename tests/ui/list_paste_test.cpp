@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Lists pasted into the value field through the clipboard and dropped onto the window. Texts
 // assume the Czech decimal comma: the tests run under Czech regional settings.
-#include "ui/list_paste.h"
-
 #include <sys/stat.h>
 
 #include <QAction>
@@ -92,6 +90,15 @@ TEST_F(ListPasteTest, ColumnWithDecimalCommas) {
   EXPECT_EQ(Results(), (std::vector<QString>{"6,5", "2,16666666666667", "1,95743382058443", "1",
                                              "3", "2,5", "1,01±0,01"}));
   EXPECT_TRUE(boxes_.Seen().empty());
+}
+
+TEST_F(ListPasteTest, SpreadsheetColumnWithHeadingAndGroupedDigits) {
+  Paste(QStringLiteral("Výška [mm]\n1\u00A0234,5\n\u22122\n\"3\"\n"));
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("3 z 3"));
+  EXPECT_EQ(form_->List().Value(1), 1234.5);
+  EXPECT_EQ(form_->List().Value(2), -2);
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("1235,5"));
 }
 
 TEST_F(ListPasteTest, BlockWithTabsAppendsAfterTheItems) {
@@ -206,14 +213,11 @@ class DroppedFileTest : public WindowFixture {};
 TEST_F(DroppedFileTest, RefusesWhatIsNoUtf8TextFile) {
   using Outcome = DroppedFile::Outcome;
   const QString dir = QDir::currentPath();
+  // The list's limit, with a file that only claims the size: it is refused before it is read.
   QFile big(dir + QStringLiteral("/velky.txt"));
   ASSERT_TRUE(big.open(QIODevice::WriteOnly));
   ASSERT_TRUE(big.resize(kMaxListFileBytes + 1));
   big.close();
-  QFile limit(dir + QStringLiteral("/mez.txt"));
-  ASSERT_TRUE(limit.open(QIODevice::WriteOnly));
-  ASSERT_EQ(limit.write(QByteArray(kMaxListFileBytes, '\n')), kMaxListFileBytes);
-  limit.close();
   const QString fifo = dir + QStringLiteral("/roura");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const auto write = [&](const char* name, const QByteArray& bytes) {
@@ -222,17 +226,23 @@ TEST_F(DroppedFileTest, RefusesWhatIsNoUtf8TextFile) {
     file.write(bytes);
     return file.fileName();
   };
+  // The same boundary with a few bytes.
+  constexpr qint64 kSmallLimit = 4;
 
   const struct {
     const char* name;
     QString path;
     Outcome outcome;
     QString message;
+    qint64 maxBytes = kMaxListFileBytes;
   } cases[] = {
       {"Utf8", write("a.txt", "1\n2,5\n"), Outcome::Text, {}},
       {"Empty", write("prazdny.txt", ""), Outcome::Text, {}},
-      {"AtTheLimit", limit.fileName(), Outcome::Text, {}},
-      {"OverTheLimit", big.fileName(), Outcome::Unreadable,
+      {"AtTheLimit", write("mez.txt", "1\n2\n"), Outcome::Text, {}, kSmallLimit},
+      {"OverTheLimit", write("pres.txt", "1\n2\n3"), Outcome::Unreadable,
+       QStringLiteral("Soubor „%1/pres.txt“ je větší než 4 B, nic nebylo přidáno.").arg(dir),
+       kSmallLimit},
+      {"OverTheListLimit", big.fileName(), Outcome::Unreadable,
        QStringLiteral("Soubor „%1“ je větší než 16 MiB, nic nebylo přidáno.").arg(big.fileName())},
       {"Folder", dir, Outcome::Unreadable,
        QStringLiteral("„%1“ je složka, ne textový soubor, nic nebylo přidáno.").arg(dir)},
@@ -260,33 +270,11 @@ TEST_F(DroppedFileTest, RefusesWhatIsNoUtf8TextFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const DroppedFile read = ReadDroppedFile(c.path);
+    const DroppedFile read = ReadDroppedFile(c.path, c.maxBytes);
     EXPECT_EQ(read.outcome, c.outcome);
     EXPECT_EQ(read.message, c.message);
   }
   EXPECT_EQ(ReadDroppedFile(dir + QStringLiteral("/a.txt")).text, QByteArray("1\n2,5\n"));
-}
-
-TEST(ListWarnings, CzechPluralOfTheFreePlaces) {
-  const std::pair<int, const char*> rows[] = {
-      {1, "POZOR, seznam pojme už jen 1 položku, vkládá se jich 12, nic nebylo přidáno."},
-      {2, "POZOR, seznam pojme už jen 2 položky, vkládá se jich 12, nic nebylo přidáno."},
-      {4, "POZOR, seznam pojme už jen 4 položky, vkládá se jich 12, nic nebylo přidáno."},
-      {5, "POZOR, seznam pojme už jen 5 položek, vkládá se jich 12, nic nebylo přidáno."},
-      {11, "POZOR, seznam pojme už jen 11 položek, vkládá se jich 12, nic nebylo přidáno."},
-      {0,
-       "POZOR, seznam je plný a nepojme žádnou z 12 vkládaných položek, nic nebylo "
-       "přidáno."},
-  };
-  for (const auto& [freePlaces, text] : rows) {
-    EXPECT_EQ(TooManyItemsText(freePlaces, 12), QString::fromUtf8(text));
-  }
-}
-
-TEST(ListWarnings, LongBadPieceIsCutShort) {
-  EXPECT_EQ(BadPieceText(3, std::string(100, 'x') + "\xC4\x8D"),
-            QStringLiteral("POZOR, řádek 3 („%1…“) není reálné číslo, nic nebylo přidáno.")
-                .arg(QString(40, u'x')));
 }
 
 }  // namespace

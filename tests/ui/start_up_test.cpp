@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      ASSERT_TRUE(file.resize(kMaxIntroBytes + 1));
                                    },
                                    "File too large"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A pipe put in the file's place while the program runs stops no command.
 TEST_F(WindowFixture, PipeReplacingTheIntroIsReportedByTheNextCommand) {

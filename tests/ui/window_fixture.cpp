@@ -64,16 +64,10 @@ void BoxCloser::CloseOpenBox() {
   return ::testing::AssertionSuccess();
 }
 
-void WindowFixture::SetUp() {
-  ASSERT_TRUE(dir_.isValid());
-  previousDir_ = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-}
-
 void WindowFixture::TearDown() {
   form_.reset();
-  QDir::setCurrent(previousDir_);
   core::SetDecimalSeparator(U'.');
+  InWorkingFolder::TearDown();
 }
 
 void WindowFixture::WriteIntro(const QByteArray& bytes) {
@@ -82,7 +76,7 @@ void WindowFixture::WriteIntro(const QByteArray& bytes) {
   ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-QString WindowFixture::IntroPath() const { return dir_.filePath(QStringLiteral("uvod.txt")); }
+QString WindowFixture::IntroPath() const { return FilePath(QStringLiteral("uvod.txt")); }
 
 TForm1& WindowFixture::Open() {
   form_ = std::make_unique<TForm1>(sampleIntroPaths_);
@@ -108,10 +102,6 @@ void WindowFixture::TypeInto(QLineEdit* field, const QString& text) {
 
 void WindowFixture::Store(const QString& text) {
   TypeInto(form_->Edit2, text);
-  // A message box just closed may have let the blink switch the button off for a moment.
-  if (!form_->Button2->isEnabled()) {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Button2->isEnabled(); }));
-  }
   Click(form_->Button2);
 }
 

@@ -9,13 +9,13 @@
 #include <QColor>
 #include <QMessageBox>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 #include <ostream>
 #include <vector>
 
 #include "ui/Unit1.h"
+#include "working_folder.h"
 
 class QAbstractButton;
 class QLineEdit;
@@ -56,9 +56,8 @@ class BoxCloser {
 extern const QByteArray kSampleIntro;
 extern const QString kSampleIntroText;
 
-class WindowFixture : public ::testing::Test {
+class WindowFixture : public InWorkingFolder {
  protected:
-  void SetUp() override;
   void TearDown() override;
 
   // Writes "uvod.txt" into the window's working directory.
@@ -91,10 +90,6 @@ class WindowFixture : public ::testing::Test {
   QStringList sampleIntroPaths_;
   std::unique_ptr<TForm1> form_;
   bool creditWasRunning_ = false;
-
- private:
-  QTemporaryDir dir_;
-  QString previousDir_;
 };
 
 // The window opened on the sample introductory text.

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Reading a list pasted, dropped onto the window or opened, and the warnings when it cannot be.
+// The warnings of a list pasted or dropped onto the window.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
-#include <optional>
 #include <string_view>
-#include <vector>
 
 namespace statistika::ui {
 
@@ -17,13 +14,5 @@ QString BadPieceText(int line, std::string_view piece);
 // The list can take freePlaces more items but pieceCount came: how many more it can take,
 // with the Czech plural ("1 položku", "3 položky", "5 položek").
 QString TooManyItemsText(int freePlaces, long long pieceCount);
-
-// The bytes of a text file dropped or opened as a list, or nothing after the box that says why
-// it is not read.
-std::optional<QByteArray> ReadListFileOrTell(const QString& path);
-
-// The numbers of a list's text for a list with freePlaces free places, or nothing after the
-// warning that says why none is taken.
-std::optional<std::vector<double>> ReadListTextOrWarn(std::string_view utf8, int freePlaces);
 
 }  // namespace statistika::ui

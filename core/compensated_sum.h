@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A sum in extended precision that also keeps what each addition rounded away (Neumaier's
-// compensated summation), so that 10,000 terms come out as exact as one.
+// A sum in extended precision that also keeps what each addition rounded away, so that 10,000
+// terms come out as exact as one, and the sum and the mean can be rounded to double once.
 #pragma once
 
 #include <cmath>
@@ -11,10 +11,13 @@ namespace statistika::core {
 
 class CompensatedSum {
  public:
+  // Knuth's TwoSum: the rounding error of the addition, exact in extended, found without
+  // comparing the operands, so a loop of additions has no branch.
   void Add(Extended term) {
     const Extended sum = sum_ + term;
-    // The rounding error of the addition is exact in extended; the larger operand keeps it.
-    lost_ += std::fabs(sum_) >= std::fabs(term) ? (sum_ - sum) + term : (term - sum) + sum_;
+    const Extended termPart = sum - sum_;
+    const Extended sumPart = sum - termPart;
+    lost_ += (sum_ - sumPart) + (term - termPart);
     sum_ = sum;
   }
 
@@ -22,6 +25,11 @@ class CompensatedSum {
   Extended Value() const { return sum_ + lost_; }
   // The sum divided by count, with the rounding error of the sum kept apart until the end.
   Extended DividedBy(Extended count) const { return sum_ / count + lost_ / count; }
+
+  // The sum, and the sum divided by count, in extended and ready for a rounding to double that
+  // comes out as if the true value were rounded once.
+  Extended SumForDouble() const;
+  Extended MeanForDouble(Extended count) const;
 
  private:
   Extended sum_ = 0;

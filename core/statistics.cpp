@@ -38,7 +38,8 @@ void ComputeSummary(const ItemList& list, Statistics& stats, LnCache& logs) {
   const auto count = static_cast<Extended>(items.size());
   const std::span<const Extended> logOf = logs.Update(items);
 
-  double sum = 0;
+  // The sum keeps what each addition rounds away, so the sum and the mean are rounded only once.
+  CompensatedSum sum;
   // The window shows the geometric mean to 15 digits; a sum of logarithms near 700 rounded to
   // double, or 10,000 of them rounded in extended, has fewer correct digits than that.
   CompensatedSum lnSum;
@@ -47,7 +48,7 @@ void ComputeSummary(const ItemList& list, Statistics& stats, LnCache& logs) {
   double minimum = items[0];
   for (std::size_t i = 0; i < items.size(); ++i) {
     const double v = items[i];
-    sum = Store(Extended{sum} + v, "Součet položek");
+    sum.Add(v);
     if (v > 0) {
       lnSum.Add(logOf[i]);
     } else {
@@ -56,13 +57,15 @@ void ComputeSummary(const ItemList& list, Statistics& stats, LnCache& logs) {
     if (v > maximum) maximum = v;
     if (v < minimum) minimum = v;
   }
+  const double sumOfItems = Store(sum.SumForDouble(), "Součet položek");
+  const double mean = Store(sum.MeanForDouble(count), "Aritmetický průměr");
   const double range = Store(Extended{maximum} - minimum, "Rozpětí položek (maximum − minimum)");
   const double geometricMean = hasNonPositive
                                    ? stats.GeometricMean
                                    : Store(std::exp(lnSum.DividedBy(count)), "Geometrický průměr");
 
-  stats.Sum = sum;
-  stats.Mean = static_cast<double>(Extended{sum} / count);
+  stats.Sum = sumOfItems;
+  stats.Mean = mean;
   stats.Minimum = minimum;
   stats.Maximum = maximum;
   stats.LnSum = static_cast<double>(lnSum.Value());

@@ -65,14 +65,72 @@ TEST(ComputeSummary, SortedCopyRangeAndBinWidth) {
   EXPECT_EQ(one.BinWidth, 0);
 }
 
-TEST(ComputeSummary, ExtendedPrecisionRoundedWhereStored) {
-  // 1 + (2^-53 + 2^-105): in extended the sum is the tie 1 + 2^-53, which rounds to even, 1;
-  // plain double arithmetic would round up.
+TEST(ComputeSummary, SumAndMeanAreTheTrueValuesRoundedOnce) {
   const double tiny = std::ldexp(1.0, -53) + std::ldexp(1.0, -105);
-  EXPECT_EQ(SummaryOf({1, tiny}).Sum, 1.0);
-  // The sum is rounded after every addition: 2^53 + 1 + 1 stays 2^53.
   const double big = std::ldexp(1.0, 53);
-  EXPECT_EQ(SummaryOf({big, 1, 1}).Sum, big);
+  const double top = std::ldexp(1.0, 1023);
+  const double edge = std::ldexp(1.0, 970);  // half the last unit of the largest double
+  struct Case {
+    const char* name;
+    std::vector<double> items;
+    double sum, mean;
+  };
+  const Case cases[] = {
+      // 1 + 2^-53 + 2^-105 is just above the tie between 1 and 1 + 2^-52; rounded to extended
+      // first, it would be the tie itself and go to the even 1.
+      {"just above a tie", {1, tiny}, 1 + std::ldexp(1.0, -52), 0.5 + std::ldexp(1.0, -53)},
+      {"small items after a large one", {big, 1, 1}, big + 2, (big + 2) / 3},
+      {"small items between cancelling ones", {1, 1e100, 1, -1e100}, 2, 0.5},
+      {"a partial sum beyond the double range", {top, top, -top / 2}, 1.5 * top, top / 2},
+      {"a negative partial sum beyond the range", {-top, -top, top / 2}, -1.5 * top, -top / 2},
+      {"just below the sum that overflows", {kMax, edge, -1e-300}, kMax, kMax / 3},
+      {"the largest mean", {kMax}, kMax, kMax},
+  };
+  for (const Case& c : cases) {
+    const Statistics s = SummaryOf(c.items);
+    EXPECT_EQ(s.Sum, c.sum) << c.name;
+    EXPECT_EQ(s.Mean, c.mean) << c.name;
+  }
+}
+
+// The exact sum of doubles whose exponents span fewer than 113 bits, as decimal data do.
+__float128 QuadSum(const std::vector<double>& items) {
+  __float128 sum = 0;
+  for (double v : items) sum += v;
+  return sum;
+}
+
+TEST(ComputeSummary, LongDecimalListsShowTheirTrueSumAndMean) {
+  // 9,994 values with three decimals, 0 to 200 (in thousandths), that add up to 999448,609.
+  constexpr long long kThousandthsTotal = 999448609;
+  std::mt19937_64 random(14);
+  std::vector<long long> thousandths(9994);
+  long long rest = kThousandthsTotal;
+  for (long long& k : thousandths) rest -= k = static_cast<long long>(random() % 200001);
+  thousandths.back() += rest;
+  ASSERT_GE(thousandths.back(), 0);
+  std::vector<double> threeDecimals;
+  for (long long k : thousandths) threeDecimals.push_back(static_cast<double>(k) / 1000);
+
+  struct Case {
+    const char* name;
+    std::vector<double> items;
+    const char *sum, *mean;
+  };
+  const Case cases[] = {
+      {"10,000 × 0,1", std::vector<double>(10000, 0.1), "1000", "0,1"},
+      {"9,994 values with three decimals", threeDecimals, "999448,609", "100,004863818291"},
+  };
+  ScopedSeparator comma(U',');
+  for (const Case& c : cases) {
+    const Statistics s = SummaryOf(c.items);
+    const __float128 exact = QuadSum(c.items);
+    EXPECT_EQ(s.Sum, static_cast<double>(exact)) << c.name;
+    EXPECT_EQ(s.Mean, static_cast<double>(exact / static_cast<__float128>(c.items.size())))
+        << c.name;
+    EXPECT_EQ(FormatNumber(s.Sum), c.sum) << c.name;
+    EXPECT_EQ(FormatNumber(s.Mean), c.mean) << c.name;
+  }
 }
 
 TEST(ComputeSummary, GeometricMeanKeepsItsValueWhileAnItemIsNotPositive) {
@@ -92,6 +150,8 @@ TEST(ComputeSummary, OverflowingFigureThrowsAndKeepsTheLastFigures) {
   };
   const Case cases[] = {
       {{1e308, 1e308}, "Součet položek přesahuje rozsah reálných čísel"},
+      // The exact sum is the tie between the largest double and 2^1024, which rounds away.
+      {{-kMax, -std::ldexp(1.0, 970)}, "Součet položek přesahuje rozsah reálných čísel"},
       {{-1e308, 1e308}, "Rozpětí položek (maximum − minimum) přesahuje rozsah reálných čísel"},
   };
   for (const Case& c : cases) {

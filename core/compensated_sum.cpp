@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/compensated_sum.h"
 
+#include <cmath>
 #include <limits>
 
 namespace statistika::core {

@@ -3,8 +3,6 @@
 // terms come out as exact as one, and the sum and the mean can be rounded to double once.
 #pragma once
 
-#include <cmath>
-
 #include "core/extended.h"
 
 namespace statistika::core {
@@ -20,11 +18,6 @@ class CompensatedSum {
     lost_ += (sum_ - sumPart) + (term - termPart);
     sum_ = sum;
   }
-
-  // The sum rounded once.
-  Extended Value() const { return sum_ + lost_; }
-  // The sum divided by count, with the rounding error of the sum kept apart until the end.
-  Extended DividedBy(Extended count) const { return sum_ / count + lost_ / count; }
 
   // The sum, and the sum divided by count, in extended and ready for a rounding to double that
   // comes out as if the true value were rounded once.

@@ -7,8 +7,8 @@
 
 #include "core/compensated_sum.h"
 #include "core/extended.h"
+#include "core/geometric_mean.h"
 #include "core/number_text.h"
-#include "core/sort_doubles.h"
 
 namespace statistika::core {
 
@@ -32,50 +32,40 @@ double Store(Extended x, const char* figure) {
 
 }  // namespace
 
-void ComputeSummary(const ItemList& list, Statistics& stats, LnCache& logs) {
+void ComputeSummary(const ItemList& list, Statistics& stats) {
   const std::span<const double> items = list.Items();
   if (items.empty()) return;
-  const auto count = static_cast<Extended>(items.size());
-  const std::span<const Extended> logOf = logs.Update(items);
 
   // The sum keeps what each addition rounds away, so the sum and the mean are rounded only once.
+  // The extremes are selected, not branched to; the strict comparisons keep the first of equal
+  // extremes, as +0 and -0 are.
   CompensatedSum sum;
-  // The window shows the geometric mean to 15 digits; a sum of logarithms near 700 rounded to
-  // double, or 10,000 of them rounded in extended, has fewer correct digits than that.
-  CompensatedSum lnSum;
-  bool hasNonPositive = false;
   double maximum = items[0];
   double minimum = items[0];
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const double v = items[i];
+  for (const double v : items) {
     sum.Add(v);
-    if (v > 0) {
-      lnSum.Add(logOf[i]);
-    } else {
-      hasNonPositive = true;
-    }
-    if (v > maximum) maximum = v;
-    if (v < minimum) minimum = v;
+    maximum = v > maximum ? v : maximum;
+    minimum = v < minimum ? v : minimum;
   }
   const double sumOfItems = Store(sum.SumForDouble(), "Součet položek");
-  const double mean = Store(sum.MeanForDouble(count), "Aritmetický průměr");
+  const double mean =
+      Store(sum.MeanForDouble(static_cast<Extended>(items.size())), "Aritmetický průměr");
   const double range = Store(Extended{maximum} - minimum, "Rozpětí položek (maximum − minimum)");
-  const double geometricMean = hasNonPositive
-                                   ? stats.GeometricMean
-                                   : Store(std::exp(lnSum.DividedBy(count)), "Geometrický průměr");
+  const bool hasNonPositive = minimum <= 0;
+  const double geometricMean =
+      hasNonPositive ? stats.GeometricMean : Store(GeometricMeanOf(items), "Geometrický průměr");
 
   stats.Sum = sumOfItems;
   stats.Mean = mean;
   stats.Minimum = minimum;
   stats.Maximum = maximum;
-  stats.LnSum = static_cast<double>(lnSum.Value());
   stats.HasNonPositive = hasNonPositive;
   stats.GeometricMean = geometricMean;
   stats.BinCount = kBinCount;
   stats.Range = range;
   stats.BinWidth = static_cast<double>(Extended{range} / kBinCount);
 
-  SortAscending(items, stats.Sorted);
+  stats.SortedUpdater.Update(items, stats.Sorted);
   const std::vector<double>& sorted = stats.Sorted;
   const std::size_t half = sorted.size() / 2;
   stats.Median = sorted.size() % 2 == 1

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/item_list.h"
-#include "core/ln_cache.h"
+#include "core/sorted_copy.h"
 
 namespace statistika::core {
 
@@ -26,10 +26,11 @@ struct Statistics {
   double Mean = 0;
   double Minimum = 0;
   double Maximum = 0;
-  double LnSum = 0;  // sum of the natural logarithms of the positive items, rounded once
   bool HasNonPositive = false;
   double GeometricMean = 0;    // kept from before when an item is not positive
   std::vector<double> Sorted;  // the items in ascending order
+  // What Sorted was made from, so that after an edit of one item only that item moves in it.
+  SortedCopyUpdater SortedUpdater;
   int BinCount = 0;
   double Range = 0;
   double BinWidth = 0;
@@ -40,11 +41,11 @@ struct Statistics {
   double Modus = 0;
 };
 
-// Sum, means, extremes, sorted copy and median. Only for a non-empty list. logs keeps the items'
-// logarithms from one recalculation to the next, so that an edit only pays for the items it
-// changed; the figures are the same with a fresh cache.
+// Sum, means, extremes, sorted copy and median. Only for a non-empty list. The sorted copy is
+// kept in step with the list: after an edit of one item only that item moves in it. The figures
+// are the same as from fresh statistics.
 // Throws FigureOverflow, leaving stats as they were, when a figure does not fit a double.
-void ComputeSummary(const ItemList& list, Statistics& stats, LnCache& logs);
+void ComputeSummary(const ItemList& list, Statistics& stats);
 
 // The 100-bin histogram of the sorted items and the modus. Only right after ComputeSummary of
 // the same list: anything else is a programming error and ends the program.

@@ -18,7 +18,6 @@
 namespace Unit1 {
 core::ItemList List;
 core::Statistics Stats;
-core::LnCache Logs;
 CreditMarquee Credit;
 }  // namespace Unit1
 
@@ -46,7 +45,6 @@ QString QName(std::string_view name) { return QString::fromUtf8(name.data(), std
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Unit1::Stats = core::Statistics{};
-  Unit1::Logs = core::LnCache{};
   Unit1::Credit = CreditMarquee{};
   ReadRegionalDecimalSeparator();
 

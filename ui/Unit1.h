@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "core/item_list.h"
-#include "core/ln_cache.h"
 #include "core/statistics.h"
 #include "ui/credit_line.h"
 #include "ui/value_edit.h"
@@ -27,7 +26,6 @@ class TTimer;
 namespace Unit1 {
 extern core::ItemList List;     // the items the user builds
 extern core::Statistics Stats;  // the figures of the last recalculation
-extern core::LnCache Logs;      // the items' logarithms, so that a recalculation only redoes edits
 extern CreditMarquee Credit;    // the credit line and its position
 }  // namespace Unit1
 

@@ -109,7 +109,7 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Recalculate() {
-  core::ComputeSummary(Unit1::List, Unit1::Stats, Unit1::Logs);
+  core::ComputeSummary(Unit1::List, Unit1::Stats);
   core::ComputeHistogram(Unit1::List, Unit1::Stats);
 
   const core::Statistics& stats = Unit1::Stats;

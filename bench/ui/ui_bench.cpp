@@ -71,10 +71,9 @@ void BM_PasteColumnIntoEmptyList(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    // Nothing remembered from the round before, the logarithms neither.
+    // Nothing remembered from the round before, the sorted order neither.
     Unit1::List = core::ItemList{};
     Unit1::Stats = core::Statistics{};
-    Unit1::Logs = core::LnCache{};
     state.ResumeTiming();
     form.PasteList(column);
   }

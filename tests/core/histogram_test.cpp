@@ -18,8 +18,7 @@ namespace {
 Statistics Recalculated(const std::vector<double>& values) {
   const ItemList list = ListOf(values);
   Statistics stats;
-  LnCache logs;
-  ComputeSummary(list, stats, logs);
+  ComputeSummary(list, stats);
   ComputeHistogram(list, stats);
   return stats;
 }
@@ -89,8 +88,7 @@ TEST(ComputeHistogramDeathTest, WithoutASummaryOfTheSameListEndsTheProgram) {
   Statistics never;
   EXPECT_DEATH(ComputeHistogram(list, never), "no summary of this list");
   Statistics ofAnother;
-  LnCache logs;
-  ComputeSummary(ListOf({1, 2}), ofAnother, logs);
+  ComputeSummary(ListOf({1, 2}), ofAnother);
   EXPECT_DEATH(ComputeHistogram(list, ofAnother), "no summary of this list");
 }
 

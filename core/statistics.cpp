@@ -14,7 +14,6 @@ namespace statistika::core {
 
 namespace {
 
-constexpr int kBinCount = 100;
 // The histogram's bounds are widened by this margin, so that an item on a bound computed a
 // little off still falls into the bin.
 constexpr Extended kBinMargin = 1e-20L;
@@ -61,8 +60,6 @@ void ComputeSummary(const ItemList& list, Statistics& stats) {
   stats.Maximum = maximum;
   stats.HasNonPositive = hasNonPositive;
   stats.GeometricMean = geometricMean;
-  stats.BinCount = kBinCount;
-  stats.Range = range;
   stats.BinWidth = static_cast<double>(Extended{range} / kBinCount);
 
   stats.SortedUpdater.Update(items, stats.Sorted);
@@ -83,7 +80,6 @@ void ComputeHistogram(const ItemList& list, Statistics& stats) {
   }
   const double width = stats.BinWidth;
   const double minimum = stats.Minimum;
-  const int bins = stats.BinCount;
 
   std::array<int, Statistics::kHistogramBins + 1> histogram{};
   if (width == 0) {
@@ -104,8 +100,8 @@ void ComputeHistogram(const ItemList& list, Statistics& stats) {
     for (int i = 0; i < count;) {
       const Extended v = sorted[static_cast<std::size_t>(i)];
       if (lower > v || upper <= v) {
-        if (j == bins) {
-          histogram[static_cast<std::size_t>(bins) + 1] += count - i;
+        if (j == kBinCount) {
+          histogram[kBinsHoldingItems] += count - i;
           break;
         }
         ++j;
@@ -120,7 +116,7 @@ void ComputeHistogram(const ItemList& list, Statistics& stats) {
 
   int modeBin = 1;
   int peak = histogram[1];
-  for (int b = 1; b <= bins + 1; ++b) {
+  for (int b = 1; b <= kBinsHoldingItems; ++b) {
     if (histogram[static_cast<std::size_t>(b)] > peak) {
       peak = histogram[static_cast<std::size_t>(b)];
       modeBin = b;
@@ -130,7 +126,6 @@ void ComputeHistogram(const ItemList& list, Statistics& stats) {
       Store(static_cast<Extended>(modeBin) * width + minimum - Extended{width} / 2, "Modus");
 
   stats.Histogram = histogram;
-  stats.ModeBin = modeBin;
   stats.Modus = modus;
 }
 

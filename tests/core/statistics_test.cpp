@@ -56,15 +56,11 @@ TEST(ComputeSummary, FiguresAndTheirTexts) {
   }
 }
 
-TEST(ComputeSummary, SortedCopyRangeAndBinWidth) {
+TEST(ComputeSummary, SortedCopyAndBinWidth) {
   const Statistics s = SummaryOf({3, 1, 2, 2});
   EXPECT_EQ(s.Sorted, (std::vector<double>{1, 2, 2, 3}));
-  EXPECT_EQ(s.BinCount, 100);
-  EXPECT_EQ(s.Range, 2);
   EXPECT_EQ(s.BinWidth, 0.02);
-  const Statistics one = SummaryOf({7});
-  EXPECT_EQ(one.Range, 0);
-  EXPECT_EQ(one.BinWidth, 0);
+  EXPECT_EQ(SummaryOf({7}).BinWidth, 0);
 }
 
 bool SameBits(double a, double b) {

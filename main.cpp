@@ -5,10 +5,10 @@
 #include "ui/termination_signal.h"
 
 int main(int argc, char** argv) {
-  TApplication application(argc, argv);
+  statistika::ui::TApplication application(argc, argv);
   // A logout's SIGTERM closes the window, and the program ends as after its close button.
-  TerminationSignal closeOnTerminate;
-  TForm1 Form1;
+  statistika::ui::TerminationSignal closeOnTerminate;
+  statistika::ui::TForm1 Form1;
   Form1.show();
   return application.exec();
 }

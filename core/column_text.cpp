@@ -2,9 +2,10 @@
 #include "core/column_text.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
-#include "core/number_text.h"
+#include "core/list_number.h"
 
 namespace statistika::core {
 
@@ -12,8 +13,22 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+constexpr std::string_view kEmptyQuotedCell = "\"\"";
 
-bool IsSeparator(char c) { return c == '\n' || c == '\r' || c == '\t' || c == ';'; }
+bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+bool IsCellSeparator(char c) { return c == '\t' || c == ';'; }
+bool IsSeparator(char c) { return IsLineBreak(c) || IsCellSeparator(c); }
+
+// Takes the first line of rest, and its line break (CR LF, CR or LF), off rest.
+std::string_view TakeLine(std::string_view& rest) {
+  const auto end = std::ranges::find_if(rest, IsLineBreak);
+  const auto length = static_cast<std::size_t>(end - rest.begin());
+  const std::string_view line = rest.substr(0, length);
+  std::size_t breakLength = 0;
+  if (length < rest.size()) breakLength = rest.substr(length).starts_with("\r\n") ? 2 : 1;
+  rest.remove_prefix(length + breakLength);
+  return line;
+}
 
 // Web pages and spreadsheets pad cells with no-break spaces as often as with plain ones.
 std::string_view Trim(std::string_view piece) {
@@ -37,6 +52,82 @@ std::string_view Trim(std::string_view piece) {
   return piece;
 }
 
+// The cells of one line, split at tabs and semicolons, without the blanks around them. Empty
+// cells are passed over, and so are those of a CSV file, written «""».
+class Pieces {
+ public:
+  explicit Pieces(std::string_view line) : rest_(line) {}
+
+  std::optional<std::string_view> Next() {
+    while (rest_) {
+      const auto end = std::ranges::find_if(*rest_, IsCellSeparator);
+      const auto length = static_cast<std::size_t>(end - rest_->begin());
+      const std::string_view piece = Trim(rest_->substr(0, length));
+      if (length < rest_->size()) {
+        rest_->remove_prefix(length + 1);
+      } else {
+        rest_.reset();
+      }
+      if (!piece.empty() && piece != kEmptyQuotedCell) return piece;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::optional<std::string_view> rest_;  // none once the last cell is taken
+};
+
+// The letters that a column's heading may be written in: the Latin, Greek and Cyrillic
+// alphabets. Symbols and punctuation («—», «€», «#») are none, so that a line of them is never
+// taken for a heading and passed over.
+bool IsLetter(char32_t c) {
+  struct Range {
+    char32_t first, last;
+  };
+  constexpr std::array<Range, 9> kLetters = {{
+      {U'A', U'Z'},
+      {U'a', U'z'},
+      {0xC0, 0xD6},      // Latin-1 letters, without ×
+      {0xD8, 0xF6},      // without ÷
+      {0xF8, 0x24F},     // Latin Extended-A and -B
+      {0x386, 0x386},    // Greek
+      {0x388, 0x3FF},    //
+      {0x400, 0x52F},    // Cyrillic
+      {0x1E00, 0x1EFF},  // Latin Extended Additional
+  }};
+  return std::ranges::any_of(kLetters, [c](Range r) { return c >= r.first && c <= r.last; });
+}
+
+bool HasLetter(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    std::size_t length = 1;
+    char32_t c = lead;
+    if (lead >= 0xC0 && lead < 0xE0) {
+      length = 2;
+      c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+      length = 3;
+      c = lead & 0x0F;
+    } else if (lead >= 0x80) {
+      c = 0;  // a stray continuation byte, or a character beyond the alphabets above
+    }
+    if (i + length > utf8.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    }
+    if (IsLetter(c)) return true;
+    i += length;
+  }
+  return false;
+}
+
+// A row of column names: at least one letter and no digit. A line with a digit is a mistyped
+// number, never a heading, so that no number is dropped without a word.
+bool IsHeading(std::string_view line) {
+  return std::ranges::none_of(line, [](char c) { return c >= '0' && c <= '9'; }) && HasLetter(line);
+}
+
 }  // namespace
 
 bool IsListText(std::string_view text) { return std::ranges::any_of(text, IsSeparator); }
@@ -44,33 +135,32 @@ bool IsListText(std::string_view text) { return std::ranges::any_of(text, IsSepa
 ColumnText ReadColumnText(std::string_view text, int freePlaces) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   ColumnText result;
-  int line = 1;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    const bool atEnd = i == text.size();
-    if (!atEnd && !IsSeparator(text[i])) continue;
-    const std::string_view piece = Trim(text.substr(start, i - start));
-    if (!piece.empty()) {
+  bool beforeFirstPiece = true;
+  for (int line = 1; !text.empty(); ++line) {
+    const std::string_view lineText = TakeLine(text);
+    Pieces pieces(lineText);
+    std::optional<std::string_view> piece = pieces.Next();
+    if (piece && beforeFirstPiece) {
+      beforeFirstPiece = false;
+      if (IsHeading(lineText)) continue;
+    }
+    for (; piece; piece = pieces.Next()) {
       ++result.pieceCount;
       if (result.outcome == ColumnText::Outcome::TooMany) {
         // Only counted, for the warning.
       } else if (result.pieceCount > freePlaces) {
         result.outcome = ColumnText::Outcome::TooMany;
         result.values.clear();
-      } else if (const std::optional<double> value = ParseValueText(piece)) {
+      } else if (const std::optional<double> value = ReadListNumber(*piece)) {
         result.values.push_back(*value);
       } else {
         result.outcome = ColumnText::Outcome::BadPiece;
         result.values.clear();
         result.badLine = line;
-        result.badPiece = piece;
+        result.badPiece = *piece;
         return result;
       }
     }
-    if (atEnd) break;
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    if (text[i] == '\n' || text[i] == '\r') ++line;
-    start = i + 1;
   }
   return result;
 }

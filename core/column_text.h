@@ -28,7 +28,9 @@ struct ColumnText {
 };
 
 // Splits a UTF-8 text at line breaks (CR LF, CR, LF), tabs and semicolons, trims the blanks
-// (U+0020, U+00A0) around each piece, skips empty pieces and reads each by ParseValueText. A
+// (U+0020, U+00A0) around each piece, skips empty pieces and reads each by ReadListNumber:
+// blanks inside a piece are group separators, not breaks between numbers. When the first line
+// with a piece has a letter and no digit, it is the column's heading and is skipped whole. A
 // leading byte-order mark is ignored; an empty text reads as no values. Stops at the first
 // problem in reading order: a bad piece among the first freePlaces pieces, or a piece beyond
 // them; in the second case the rest of the text is only counted.

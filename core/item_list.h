@@ -22,6 +22,20 @@ class ItemList {
   void StepUp();
   void StepDown();
 
+  // For taking changes back and making them again.
+  // Inserts x before position (1..Count+1) and makes it current; false, changing nothing, when
+  // the list is full or the position is outside the list.
+  bool InsertAt(int position, double x);
+  // Appends the items at the end and makes the last one current; false, changing nothing, when
+  // they do not fit.
+  bool AppendAll(std::span<const double> items);
+  // Removes the last n items; the current position stays where it can.
+  void RemoveLast(int n);
+  // The list becomes the items, with current at the given position (clamped to the list).
+  void Assign(std::span<const double> items, int current);
+  // Makes position current, clamped to 1..Count (0 for an empty list).
+  void SetCurrent(int position);
+
   // "current z count", e.g. «3 z 7».
   std::string PositionText() const;
   // The current item's text; «0» for an empty list.

@@ -6,8 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
+
+#include "core/decimal_number.h"
 
 namespace statistika::core {
 
@@ -62,42 +63,6 @@ std::u32string Characters(std::string_view text) {
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-// A number as written: ± 0.significant × 10^magnitude, significant without leading or trailing
-// zeros (empty for zero), so that 123.45 is 12345 with magnitude 3.
-struct DecimalNumber {
-  bool negative = false;
-  std::string significant;
-  long long magnitude = 0;
-};
-
-// The nearest double. Too large gives an infinity, too small a zero, both with the sign.
-double ValueOf(const DecimalNumber& number) {
-  const double huge = std::numeric_limits<double>::infinity();
-  double value = 0;
-  if (number.significant.empty()) {
-    value = 0;
-  } else if (number.magnitude > 310) {
-    value = huge;
-  } else if (number.magnitude >= -330) {
-    std::string text = number.significant;
-    text += 'e';
-    text += IntToStr(number.magnitude - static_cast<long long>(number.significant.size()));
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) value = number.magnitude > 0 ? huge : 0.0;
-  }
-  return number.negative ? -value : value;
-}
-
-// Whether |number| is at most 1.79769313486232E308, the display text of the largest double: its
-// digits are compared, not a rounded value.
-bool WithinDisplayOfLargestDouble(const DecimalNumber& number) {
-  constexpr std::string_view kDisplayedDigits = "179769313486232";
-  constexpr long long kDisplayedMagnitude = 309;
-  if (number.magnitude != kDisplayedMagnitude) return number.magnitude < kDisplayedMagnitude;
-  // Equal magnitudes: without trailing zeros, a longer text with the same leading digits is larger.
-  return std::string_view(number.significant) <= kDisplayedDigits;
-}
-
 struct ParsedText {
   DecimalNumber number;
   int errorPosition = 0;  // as in ParsedNumber
@@ -137,24 +102,15 @@ ParsedText Parse(std::u32string_view s) {
       ++i;
     }
     if (i >= n || !IsDigit(s[i])) return failAt(i);
-    constexpr long long kSaturated = 1'000'000'000'000LL;  // far beyond any double's exponent
-    while (i < n && IsDigit(s[i])) {
-      exponent = std::min(exponent * 10 + (s[i++] - U'0'), kSaturated);
-    }
+    std::string exponentDigits;
+    while (i < n && IsDigit(s[i])) exponentDigits += static_cast<char>(s[i++]);
+    exponent = ExponentValue(exponentDigits);
     if (negativeExponent) exponent = -exponent;
   }
   if (i < n) return failAt(i);
 
   ParsedText parsed;
-  parsed.number.negative = negative;
-  const std::size_t first = digits.find_first_not_of('0');
-  if (first != std::string::npos) {
-    const std::size_t last = digits.find_last_not_of('0');
-    parsed.number.significant = digits.substr(first, last - first + 1);
-    // digits × 10^(exponent − fractionDigits), the integer digits being those before the fraction.
-    parsed.number.magnitude =
-        static_cast<long long>(digits.size() - first) - fractionDigits + exponent;
-  }
+  parsed.number = WrittenNumber(negative, digits, fractionDigits, exponent);
   return parsed;
 }
 
@@ -203,7 +159,7 @@ DecimalDigits RoundTo15Digits(double magnitude) {
 ParsedNumber ParseNumber(std::string_view text) {
   const ParsedText parsed = Parse(Characters(text));
   if (parsed.errorPosition != 0) return {0, parsed.errorPosition};
-  return {ValueOf(parsed.number), 0};
+  return {NearestDouble(parsed.number), 0};
 }
 
 std::optional<double> ParseValueText(std::string_view text) {
@@ -216,13 +172,7 @@ std::optional<double> ParseValueText(std::string_view text) {
     parsed = Parse(chars);
     if (parsed.errorPosition != 0) return std::nullopt;
   }
-  const double value = ValueOf(parsed.number);
-  if (std::isfinite(value)) return value;
-  // The few doubles next to the largest are displayed rounded up, above it; their text must
-  // store back.
-  if (!WithinDisplayOfLargestDouble(parsed.number)) return std::nullopt;
-  const double largest = std::numeric_limits<double>::max();
-  return parsed.number.negative ? -largest : largest;
+  return StoredValue(parsed.number);
 }
 
 std::string FormatNumber(double x) {

@@ -15,11 +15,7 @@
 #include "ui/message_boxes.h"
 #include "ui/regional_settings.h"
 
-namespace Unit1 {
-core::ItemList List;
-core::Statistics Stats;
-CreditMarquee Credit;
-}  // namespace Unit1
+namespace statistika::ui {
 
 namespace {
 
@@ -44,8 +40,6 @@ QString QName(std::string_view name) { return QString::fromUtf8(name.data(), std
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-  Unit1::Stats = core::Statistics{};
-  Unit1::Credit = CreditMarquee{};
   ReadRegionalDecimalSeparator();
 
   setObjectName(QStringLiteral("Form1"));
@@ -54,6 +48,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setFont(WindowFont());
   resize(kClientWidth, kClientHeight);
   CreateComponents();
+  CreateHistory();
   WireEvents();
   FormCreate();
 }
@@ -78,7 +73,7 @@ void TForm1::CreateComponents() {
   Memo1 = Make<QPlainTextEdit>(this, "Memo1");
   Edit1 = Make<QLineEdit>(this, "Edit1");
   Button1 = Make<QPushButton>(this, "Button1");
-  Button2 = Make<QPushButton>(this, "Button2");
+  Button2 = Make<TBlinkButton>(this, "Button2");
   Edit2 = Make<TValueEdit>(this, "Edit2");
   Button3 = Make<QPushButton>(this, "Button3");
   BitBtn1 = Make<QPushButton>(this, "BitBtn1");
@@ -96,6 +91,13 @@ void TForm1::CreateComponents() {
   Timer2 = new TTimer(kBlinkLengthMs, false, this);
   Timer3 = new TTimer(kCreditStepMs, true, this);
 
+  // Only the value field takes typing. The others show what the program wrote: they can be
+  // selected, copied and reached by Tab, but a figure typed into them would be believed.
+  for (QLineEdit* shown : {Edit1, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9}) {
+    shown->setReadOnly(true);
+  }
+  Memo1->setReadOnly(true);
+  Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setTabChangesFocus(true);
   // Lines without a blank are broken anywhere: a long one would make the word wrap slow.
@@ -151,12 +153,6 @@ void TForm1::WireEvents() {
   WireListInput();
 }
 
-void TForm1::SetHint(std::string_view control) {
-  for (const HintText& hint : kHints) {
-    if (hint.control == control) findChild<QWidget*>(QName(control))->setToolTip(QText(hint.text));
-  }
-}
-
 void TForm1::FormCreate() {
   resize(kClientWidth, kClientHeight);
   setWindowTitle(QStringLiteral("Statistické výpočty"));
@@ -165,16 +161,11 @@ void TForm1::FormCreate() {
   RunGuarded([this] { LoadIntroText(); });
   Image1->Surface().MoveTo(0, 0);
   Image1->Changed();
-  SetHint("Edit1");
-  SetHint("Edit2");
-  SetHint("Button1");
-  Unit1::List = core::ItemList{};
-  Button5->setText(QText(kShowHistogramCaption));
   for (const HintText& hint : kHints) {
-    if (hint.control != "Edit1" && hint.control != "Edit2" && hint.control != "Button1") {
-      SetHint(hint.control);
-    }
+    findChild<QWidget*>(QName(hint.control))->setToolTip(QText(hint.text));
   }
+  list_ = core::ItemList{};
+  Button5->setText(QText(kShowHistogramCaption));
 }
 
 void TForm1::LoadIntroText() {
@@ -191,3 +182,5 @@ void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) ReadRegionalDecimalSeparator();
   QWidget::changeEvent(event);
 }
+
+}  // namespace statistika::ui

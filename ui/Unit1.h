@@ -4,30 +4,27 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/item_list.h"
 #include "core/statistics.h"
 #include "ui/credit_line.h"
+#include "ui/list_steps.h"
 #include "ui/value_edit.h"
-
-// The window speaks of the item list, the number text and the statistics by their short names.
-namespace core = statistika::core;
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QAction;
+class QUndoStack;
+
+namespace statistika::ui {
+class TBlinkButton;
 class TImage;
 class TTimer;
-
-// The unit's state, beside the window from start to exit. The chart mode is not here: it is the
-// caption of Button5.
-namespace Unit1 {
-extern core::ItemList List;     // the items the user builds
-extern core::Statistics Stats;  // the figures of the last recalculation
-extern CreditMarquee Credit;    // the credit line and its position
-}  // namespace Unit1
 
 // The timers' intervals: the save button blinks in steps of 100 ms until 500 ms after the
 // blink's first step; the credit line writes a character every 100 ms.
@@ -64,7 +61,7 @@ class TForm1 : public QWidget {
   QPlainTextEdit* Memo1;  // the text panel
   QLineEdit* Edit1;       // position
   QPushButton* Button1;   // "Přidat položku"
-  QPushButton* Button2;   // "Uložit položku"
+  TBlinkButton* Button2;  // "Uložit položku"
   TValueEdit* Edit2;      // value
   QPushButton* Button3;   // "Odebrat položku"
   QPushButton* BitBtn1;   // "Nahoru"
@@ -81,6 +78,8 @@ class TForm1 : public QWidget {
   TTimer* Timer1;         // blink of Button2
   TTimer* Timer2;         // end of the blink
   TTimer* Timer3;         // credit line
+  QAction* UndoAction;    // "Zpět", Ctrl+Z
+  QAction* RedoAction;    // "Znovu", Ctrl+Shift+Z and Ctrl+Y
 
   // Start-up (Unit1.cpp).
   void FormCreate();
@@ -99,6 +98,12 @@ class TForm1 : public QWidget {
   void PasteList(const QString& text);
   void DropListFile(const QString& path);
 
+  // The items replace the list as one step of the history, the last one current; no items give
+  // the empty list, with the window as at start.
+  void ReplaceList(std::vector<double> items);
+  // Every change of the list, to be taken back and made again.
+  QUndoStack& History() { return *history_; }
+
   // The item report (item_report.cpp).
   void Button4Click();
 
@@ -108,6 +113,10 @@ class TForm1 : public QWidget {
   void Timer2Timer();
   void Timer3Timer();
 
+  // The window's data, for reading.
+  const core::ItemList& List() const { return list_; }
+  const core::Statistics& Stats() const { return stats_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -115,20 +124,44 @@ class TForm1 : public QWidget {
 
  private:
   void CreateComponents();
+  void CreateHistory();
   void WireEvents();
-  void SetHint(std::string_view control);
   void WireListInput();
   void AddListText(std::string_view utf8);
 
   void ShowCurrentItem();
-  // Runs a change of the list together with its recalculation. When a figure of the changed
-  // list does not fit a double, the change is undone: the list and its figures are as before,
-  // Edit1 and Edit2 show the current item again, and a FigureOverflow is thrown that tells what
-  // was not done, e.g. "Součet položek přesahuje rozsah reálných čísel, položka nebyla
-  // uložena". notDone is that clause, in UTF-8, without the comma and the full stop.
-  void UndoOnOverflow(std::string_view notDone, const std::function<void()>& change);
+  // After a command that brings up an item the keyboard goes to its value, the whole text
+  // selected, so that what the person types replaces it.
+  void FocusValueField();
+  // After a step of the history: the fields, the figures and the chart of the list as it is.
+  void ShowList();
+  // The result fields and the chart as at start, for a list that has become empty.
+  void ShowEmptyList();
+  // Records a change that is already made and shown as the newest step of the history.
+  void Record(ListStep* step);
+  ListStep::Refresh Refresher();
+  // Runs a change of the list, computes its figures, records the step (null: the change is no
+  // step) and shows the figures. When a figure of the changed list does not fit a double, the
+  // change is taken back before it is recorded: the list and its figures are as before, Edit1
+  // and Edit2 show the current item again, and a FigureOverflow is thrown that tells what was
+  // not done, e.g. "Součet položek přesahuje rozsah reálných čísel, položka nebyla uložena".
+  // notDone is that clause, in UTF-8, without the comma and the full stop.
+  void ChangeList(std::string_view notDone, const std::function<void()>& change,
+                  std::unique_ptr<ListStep> step);
   void Recalculate();
+  void ComputeFigures();
+  // The seven result fields, the chart and the introductory text of the figures just computed.
+  void ShowFigures();
   void DrawValueChart();
   void DrawHistogramChart();
   void StepCreditMarquee();
+
+  // The window's state from start to close. The chart mode is not here: it is the caption of
+  // Button5.
+  core::ItemList list_;     // the items the user builds
+  core::Statistics stats_;  // the figures of the last recalculation
+  CreditMarquee credit_;    // the credit line and its position
+  QUndoStack* history_;
 };
+
+}  // namespace statistika::ui

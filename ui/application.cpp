@@ -6,9 +6,13 @@
 
 #include "ui/layout.h"
 #include "ui/message_boxes.h"
+#include "ui/typeface.h"
+
+namespace statistika::ui {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
+  ProvideDesignedTypeface();
   // The window's typeface is the program's user-interface font: the chart surface writes its
   // labels in it, as do the message boxes and tool tips.
   setFont(WindowFont());
@@ -22,3 +26,5 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     return false;
   }
 }
+
+}  // namespace statistika::ui

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+namespace statistika::ui {
+
 class TApplication : public QApplication {
  public:
   // The application title becomes the program file's name without its extension.
@@ -14,3 +16,5 @@ class TApplication : public QApplication {
   // while an event is delivered, shown in the same error box.
   bool notify(QObject* receiver, QEvent* event) override;
 };
+
+}  // namespace statistika::ui

@@ -3,6 +3,9 @@
 // non-empty list.
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 #include "charts/histogram_chart.h"
@@ -13,7 +16,7 @@
 #include "ui/field_text.h"
 #include "ui/message_boxes.h"
 
-namespace charts = statistika::charts;
+namespace statistika::ui {
 
 namespace {
 
@@ -22,75 +25,131 @@ QString QText(const std::string& utf8) { return QString::fromStdString(utf8); }
 }  // namespace
 
 void TForm1::ShowCurrentItem() {
-  SetFieldText(*Edit1, QText(Unit1::List.PositionText()));
-  SetFieldText(*Edit2, QText(Unit1::List.CurrentValueText()));
+  SetFieldText(*Edit1, QText(list_.PositionText()));
+  SetFieldText(*Edit2, QText(list_.CurrentValueText()));
 }
 
-void TForm1::UndoOnOverflow(std::string_view notDone, const std::function<void()>& change) {
+void TForm1::ChangeList(std::string_view notDone, const std::function<void()>& change,
+                        std::unique_ptr<ListStep> step) {
   // The figures too: the summary may have been written before the histogram overflowed.
-  const auto listBefore = std::make_unique<const core::ItemList>(Unit1::List);
-  const core::Statistics statsBefore = Unit1::Stats;
+  const auto listBefore = std::make_unique<const core::ItemList>(list_);
+  const core::Statistics statsBefore = stats_;
   try {
     change();
+    if (list_.Count() > 0) ComputeFigures();
   } catch (const core::FigureOverflow& overflow) {
-    Unit1::List = *listBefore;
-    Unit1::Stats = statsBefore;
+    list_ = *listBefore;
+    stats_ = statsBefore;
     ShowCurrentItem();
     throw core::FigureOverflow(std::string(overflow.what()) + ", " + std::string(notDone));
   }
+  if (step) Record(step.release());
+  // Shown after the step is recorded: a missing introductory text ends the showing, not the
+  // change.
+  if (list_.Count() > 0) {
+    ShowFigures();
+  } else {
+    ShowEmptyList();
+  }
+}
+
+void TForm1::FocusValueField() {
+  Edit2->setFocus(Qt::OtherFocusReason);
+  // Selected from its end back to its start: the field keeps showing the value's first digits.
+  const auto length = static_cast<int>(Edit2->text().size());
+  Edit2->setSelection(length, -length);
 }
 
 void TForm1::Button1Click() {
   // An item of 0 at the end changes no figure of the list beyond the largest item's magnitude,
-  // so appending needs no undo.
-  if (!Unit1::List.Append()) {
+  // so appending never overflows.
+  const int currentBefore = list_.Current();
+  if (list_.Count() >= core::ItemList::kCapacity) {
     ShowWarningBox(QStringLiteral("POZOR, seznam je plný, další položku nelze přidat!"));
     return;
   }
-  ShowCurrentItem();
-  Recalculate();
+  ChangeList(
+      "položka nebyla přidána",
+      [this] {
+        list_.Append();
+        ShowCurrentItem();
+        FocusValueField();
+      },
+      std::make_unique<AppendStep>(list_, Refresher(), currentBefore));
 }
 
 void TForm1::Button2Click() {
-  if (Unit1::List.Count() < 1) {
+  if (list_.Count() < 1) {
     SetFieldText(*Edit2, QStringLiteral("---"));
     return;
   }
-  if (const std::optional<double> value = core::ParseValueText(Edit2->text().toStdString())) {
-    UndoOnOverflow("položka nebyla uložena", [&] {
-      Unit1::List.StoreCurrent(*value);
-      SetFieldText(*Edit2, QText(Unit1::List.CurrentValueText()));
-      Recalculate();
-    });
-  } else {
+  const std::optional<double> value = core::ParseValueText(Edit2->text().toStdString());
+  if (!value) {
     ShowWarningBox(QStringLiteral("POZOR, výraz není reálné číslo, hodnota nebyla změněna!"));
-    SetFieldText(*Edit2, QText(Unit1::List.CurrentValueText()));
+    SetFieldText(*Edit2, QText(list_.CurrentValueText()));
+    return;
   }
+  const int position = list_.Current();
+  const double before = list_.Value(position);
+  // The same value again changes nothing that could be taken back.
+  std::unique_ptr<ListStep> step;
+  if (std::bit_cast<std::uint64_t>(before) != std::bit_cast<std::uint64_t>(*value)) {
+    step = std::make_unique<StoreStep>(list_, Refresher(), position, before, *value);
+  }
+  ChangeList(
+      "položka nebyla uložena",
+      [&] {
+        list_.StoreCurrent(*value);
+        SetFieldText(*Edit2, QText(list_.CurrentValueText()));
+      },
+      std::move(step));
 }
 
 void TForm1::Button3Click() {
-  UndoOnOverflow("položka nebyla odebrána", [this] {
-    if (Unit1::List.Count() > 0) {
-      Unit1::List.RemoveCurrent();
-      ShowCurrentItem();
-    }
-    // An emptied list keeps its last figures in the result fields and its value chart.
-    if (Unit1::List.Count() > 0) {
-      Recalculate();
-    } else {
-      DrawValueChart();
-    }
-  });
+  if (list_.Count() == 0) {
+    ShowEmptyList();
+    return;
+  }
+  const int position = list_.Current();
+  ChangeList(
+      "položka nebyla odebrána",
+      [this] {
+        list_.RemoveCurrent();
+        ShowCurrentItem();
+      },
+      std::make_unique<RemoveStep>(list_, Refresher(), position, list_.Value(position)));
+}
+
+void TForm1::ReplaceList(std::vector<double> items) {
+  const std::span<const double> old = list_.Items();
+  const bool same =
+      std::equal(old.begin(), old.end(), items.begin(), items.end(), [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+      });
+  std::unique_ptr<ListStep> step;
+  if (!same) {
+    step = std::make_unique<ReplaceListStep>(
+        list_, Refresher(), std::vector<double>(old.begin(), old.end()), list_.Current(), items);
+  }
+  ChangeList(
+      "seznam nebyl otevřen",
+      [&] {
+        list_.Assign(items, static_cast<int>(items.size()));
+        ShowCurrentItem();
+      },
+      std::move(step));
 }
 
 void TForm1::BitBtn1Click() {
-  Unit1::List.StepUp();
+  list_.StepUp();
   ShowCurrentItem();
+  FocusValueField();
 }
 
 void TForm1::BitBtn2Click() {
-  Unit1::List.StepDown();
+  list_.StepDown();
   ShowCurrentItem();
+  FocusValueField();
 }
 
 void TForm1::Button5Click() {
@@ -99,20 +158,27 @@ void TForm1::Button5Click() {
   bool switchedToValues = false;
   if (Button5->text() == QString::fromUtf8(kShowValuesCaption)) {
     Button5->setText(QString::fromUtf8(kShowHistogramCaption));
-    if (Unit1::List.Count() > 0) DrawValueChart();
+    if (list_.Count() > 0) DrawValueChart();
     switchedToValues = true;
   }
   if (!(Button5->text() == QString::fromUtf8(kShowHistogramCaption) && switchedToValues)) {
     Button5->setText(QString::fromUtf8(kShowValuesCaption));
-    if (Unit1::List.Count() > 0) DrawHistogramChart();
+    if (list_.Count() > 0) DrawHistogramChart();
   }
 }
 
 void TForm1::Recalculate() {
-  core::ComputeSummary(Unit1::List, Unit1::Stats);
-  core::ComputeHistogram(Unit1::List, Unit1::Stats);
+  ComputeFigures();
+  ShowFigures();
+}
 
-  const core::Statistics& stats = Unit1::Stats;
+void TForm1::ComputeFigures() {
+  core::ComputeSummary(list_, stats_);
+  core::ComputeHistogram(list_, stats_);
+}
+
+void TForm1::ShowFigures() {
+  const core::Statistics& stats = stats_;
   SetFieldText(*Edit3, QText(core::FormatNumber(stats.Sum)));
   SetFieldText(*Edit4, QText(core::FormatNumber(stats.Mean)));
   SetFieldText(*Edit6, QText(core::FormatNumber(stats.Minimum)));
@@ -131,12 +197,21 @@ void TForm1::Recalculate() {
   LoadIntroText();
 }
 
+void TForm1::ShowEmptyList() {
+  for (QLineEdit* result : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9}) {
+    SetFieldText(*result, QStringLiteral("---"));
+  }
+  Image1->Clear();
+}
+
 void TForm1::DrawValueChart() {
-  charts::DrawValueChart(Image1->Surface(), Unit1::List, Unit1::Stats);
+  charts::DrawValueChart(Image1->Surface(), list_, stats_);
   Image1->Changed();
 }
 
 void TForm1::DrawHistogramChart() {
-  charts::DrawHistogramChart(Image1->Surface(), Unit1::List, Unit1::Stats);
+  charts::DrawHistogramChart(Image1->Surface(), list_, stats_);
   Image1->Changed();
 }
+
+}  // namespace statistika::ui

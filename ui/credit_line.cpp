@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+namespace statistika::ui {
+
 CreditMarquee::CreditMarquee()
     : random_(static_cast<std::minstd_rand::result_type>(
           std::chrono::system_clock::now().time_since_epoch().count())) {}
@@ -22,3 +24,5 @@ const CreditGlyph& CreditMarquee::Step(int outerWidth, int outerHeight, QColor w
   glyph.written = true;
   return glyph;
 }
+
+}  // namespace statistika::ui

@@ -10,6 +10,8 @@
 #include <random>
 #include <string_view>
 
+namespace statistika::ui {
+
 // Exactly 20 characters, addressed by positions 1 to 20.
 inline constexpr std::u16string_view kCreditText = u"© tvůrci Statistiky.";
 inline constexpr int kCreditLength = 20;
@@ -49,3 +51,5 @@ class CreditMarquee {
   std::minstd_rand random_;
   std::array<CreditGlyph, kCreditLength> written_{};
 };
+
+}  // namespace statistika::ui

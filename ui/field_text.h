@@ -5,7 +5,11 @@
 class QLineEdit;
 class QString;
 
+namespace statistika::ui {
+
 // Sets the field's text and shows it from its first character, as a desktop edit field does
 // when a program sets its text: a figure wider than the field then shows its sign and leading
 // digits, not its end. What the user types is left alone; this is only for the program's texts.
 void SetFieldText(QLineEdit& field, const QString& text);
+
+}  // namespace statistika::ui

@@ -6,6 +6,8 @@
 #include <QPolygonF>
 #include <QRect>
 
+namespace statistika::ui {
+
 namespace {
 
 // The letters "S" and "T" as strokes one cell thick on a grid of 16 × 16 cells, like a segment
@@ -62,3 +64,5 @@ QIcon ArrowGlyph(ArrowDirection direction) {
   painter.end();
   return QIcon(QPixmap::fromImage(image));
 }
+
+}  // namespace statistika::ui

@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QImage>
 
+namespace statistika::ui {
+
 // Two black capital letters "ST" on a yellow disc over a blue ground, size × size pixels,
 // 32-bit colour with transparency. Sharpest at multiples of 16 pixels.
 QImage DrawProgramIcon(int size);
@@ -15,3 +17,5 @@ QIcon ProgramIcon();
 enum class ArrowDirection { Up, Down };
 // A red arrow on a transparent 16 × 16 ground.
 QIcon ArrowGlyph(ArrowDirection direction);
+
+}  // namespace statistika::ui

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   for (int size : {16, 32, 48, 64, 128}) {
     const QString folder = QStringLiteral("%1/%2x%2/apps").arg(root).arg(size);
     if (!QDir().mkpath(folder) ||
-        !DrawProgramIcon(size).save(folder + QStringLiteral("/statistika.png"))) {
+        !statistika::ui::DrawProgramIcon(size).save(folder + QStringLiteral("/statistika.png"))) {
       std::fprintf(stderr, "cannot write the icon into %s\n", qPrintable(folder));
       return 1;
     }

@@ -12,6 +12,8 @@
 
 #include "ui/regular_file.h"
 
+namespace statistika::ui {
+
 namespace {
 
 struct Encoding {
@@ -117,3 +119,5 @@ const IntroText& IntroTextFile::Read() {
   stamp_ = std::move(stamp);
   return last_;
 }
+
+}  // namespace statistika::ui

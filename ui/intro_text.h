@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace statistika::ui {
+
 inline constexpr char kIntroFileName[] = "uvod.txt";
 
 // An introductory text is a page, not a book: a larger file is refused. Exactly this many bytes
@@ -63,3 +65,5 @@ class IntroTextFile {
   std::optional<FileStamp> stamp_;
   IntroText last_;
 };
+
+}  // namespace statistika::ui

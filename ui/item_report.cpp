@@ -9,6 +9,8 @@
 #include "core/number_text.h"
 #include "ui/Unit1.h"
 
+namespace statistika::ui {
+
 namespace {
 
 void AppendSection(QStringList& lines, const char* heading, auto valueAt, int count) {
@@ -45,8 +47,8 @@ void ShowInPanel(QPlainTextEdit& panel, const QStringList& lines) {
 }  // namespace
 
 void TForm1::Button4Click() {
-  const core::ItemList& list = Unit1::List;
-  const std::vector<double>& sorted = Unit1::Stats.Sorted;
+  const core::ItemList& list = list_;
+  const std::vector<double>& sorted = stats_.Sorted;
   // The sorted copy is that of the last recalculation: the list's own items, except after the
   // removal that emptied the list, which recalculates nothing.
   const int sortedCount = std::min(list.Count(), static_cast<int>(sorted.size()));
@@ -60,3 +62,5 @@ void TForm1::Button4Click() {
       [&](int i) { return sorted[static_cast<std::size_t>(i - 1)]; }, sortedCount);
   ShowInPanel(*Memo1, lines);
 }
+
+}  // namespace statistika::ui

@@ -12,7 +12,8 @@
 #include <string>
 
 #include "ui/field_text.h"
-#include "ui/typeface.h"
+
+namespace statistika::ui {
 
 namespace {
 
@@ -52,7 +53,6 @@ constexpr ControlLayout kControls[] = {
 };
 
 QFont FontFor(FontRole role) {
-  ProvideDesignedTypeface();
   QFont font(QStringLiteral("Tahoma"));
   font.setPixelSize(role == FontRole::Heading ? 16 : 11);
   font.setBold(role != FontRole::Window);
@@ -107,3 +107,5 @@ void ApplyLayout(QWidget& control, const ControlLayout& layout) {
 }
 
 QFont WindowFont() { return FontFor(FontRole::Window); }
+
+}  // namespace statistika::ui

@@ -9,6 +9,8 @@
 class QFont;
 class QWidget;
 
+namespace statistika::ui {
+
 inline constexpr int kClientWidth = 792;
 inline constexpr int kClientHeight = 566;
 // The frame of the designed window around its client area, which makes its outer size
@@ -96,3 +98,5 @@ inline constexpr std::array<FieldLabel, 9> kFieldLabels{{
     {"Edit8", "Label11"},
     {"Edit9", "Label12"},
 }};
+
+}  // namespace statistika::ui

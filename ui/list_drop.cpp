@@ -9,7 +9,7 @@
 
 #include "core/column_text.h"
 
-namespace core = statistika::core;
+namespace statistika::ui {
 
 namespace {
 
@@ -61,3 +61,5 @@ bool TListDropTarget::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::Drop) HandOn(drop->mimeData());
   return true;
 }
+
+}  // namespace statistika::ui

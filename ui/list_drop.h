@@ -8,6 +8,8 @@
 class QMimeData;
 class QWidget;
 
+namespace statistika::ui {
+
 // Watches the window and its fields for drags. A single local file is always taken, and so is
 // dragged text dropped anywhere but into a field; a field keeps the drops it takes itself
 // unless the text is a list (IsListText). What is dropped is handed on only once the drop is
@@ -28,3 +30,5 @@ class TListDropTarget : public QObject {
   std::function<void(const QString&)> dropFile_;
   std::function<void(const QString&)> dropText_;
 };
+
+}  // namespace statistika::ui

@@ -2,12 +2,12 @@
 #include "ui/list_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringDecoder>
-#include <cerrno>
 #include <cstring>
 
-#include "ui/regular_file.h"
+#include "core/number_text.h"
+
+namespace statistika::ui {
 
 namespace {
 
@@ -24,6 +24,13 @@ DroppedFile CannotRead(const QString& path, int error) {
                         .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(error))));
 }
 
+// A size as the messages name it: in MiB when it is a whole number of them.
+QString SizeText(qint64 bytes) {
+  const auto decimal = [](qint64 n) { return QString::fromStdString(core::IntToStr(n)); };
+  if (bytes % kBytesPerMiB == 0) return decimal(bytes / kBytesPerMiB) + QStringLiteral(" MiB");
+  return decimal(bytes) + QStringLiteral(" B");
+}
+
 bool IsUtf8Text(const QByteArray& bytes) {
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
@@ -36,8 +43,8 @@ bool IsUtf8Text(const QByteArray& bytes) {
 
 }  // namespace
 
-DroppedFile ReadDroppedFile(const QString& path) {
-  const FileContents file = ReadRegularFile(path, kMaxListFileBytes);
+DroppedFile ReadDroppedFile(const QString& path, qint64 maxBytes) {
+  const FileContents file = ReadRegularFile(path, maxBytes);
   switch (file.failure) {
     case FileContents::Failure::None:
       break;
@@ -50,8 +57,8 @@ DroppedFile ReadDroppedFile(const QString& path) {
       return Unreadable(
           QStringLiteral("%1 není obyčejný soubor, nic nebylo přidáno.").arg(Quoted(path)));
     case FileContents::Failure::TooLarge:
-      return Unreadable(
-          QStringLiteral("Soubor %1 je větší než 16 MiB, nic nebylo přidáno.").arg(Quoted(path)));
+      return Unreadable(QStringLiteral("Soubor %1 je větší než %2, nic nebylo přidáno.")
+                            .arg(Quoted(path), SizeText(maxBytes)));
   }
   if (!IsUtf8Text(file.bytes)) {
     return {DroppedFile::Outcome::NotText,
@@ -61,3 +68,5 @@ DroppedFile ReadDroppedFile(const QString& path) {
   }
   return {DroppedFile::Outcome::Text, file.bytes, {}};
 }
+
+}  // namespace statistika::ui

@@ -5,6 +5,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include "ui/regular_file.h"
+
+namespace statistika::ui {
+
 struct DroppedFile {
   enum class Outcome {
     Text,        // text: the file's bytes, UTF-8 with or without a byte-order mark
@@ -17,9 +21,11 @@ struct DroppedFile {
 };
 
 // A list is a few hundred kilobytes at most; a file far beyond that is refused unread.
-inline constexpr long long kMaxListFileBytes = 16 * 1024 * 1024;
+inline constexpr qint64 kMaxListFileBytes = 16 * kBytesPerMiB;
 
-// Reads a regular file of at most kMaxListFileBytes without ever waiting on it (a pipe or a
-// device is refused before it is read). Other encodings than UTF-8 and binary content (control
-// characters other than tab, CR and LF) give NotText.
-DroppedFile ReadDroppedFile(const QString& path);
+// Reads a regular file of at most maxBytes without ever waiting on it (a pipe or a device is
+// refused before it is read). Other encodings than UTF-8 and binary content (control characters
+// other than tab, CR and LF) give NotText.
+DroppedFile ReadDroppedFile(const QString& path, qint64 maxBytes = kMaxListFileBytes);
+
+}  // namespace statistika::ui

@@ -1,54 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Lists pasted into the value field or dropped onto the window: every number becomes an item,
 // or none does.
-#include "ui/list_paste.h"
-
-#include <QLineEdit>
-
 #include "core/column_text.h"
-#include "core/number_text.h"
 #include "ui/Unit1.h"
 #include "ui/list_drop.h"
 #include "ui/list_file.h"
+#include "ui/list_warnings.h"
 #include "ui/message_boxes.h"
 #include "ui/value_edit.h"
 
-namespace {
-
-constexpr qsizetype kShownPieceLength = 40;
-
-QString ItemsWord(long long count) {
-  if (count == 1) return QStringLiteral("položku");
-  if (count >= 2 && count <= 4) return QStringLiteral("položky");
-  return QStringLiteral("položek");
-}
-
-QString Decimal(long long value) { return QString::fromStdString(core::IntToStr(value)); }
-
-}  // namespace
-
-QString BadPieceText(int line, std::string_view piece) {
-  QString shown = QString::fromUtf8(piece.data(), std::ssize(piece));
-  if (shown.size() > kShownPieceLength) {
-    shown.truncate(kShownPieceLength);
-    // Never half of a surrogate pair.
-    if (shown.back().isHighSurrogate()) shown.chop(1);
-    shown += u'…';
-  }
-  return QStringLiteral("POZOR, řádek %1 („%2“) není reálné číslo, nic nebylo přidáno.")
-      .arg(Decimal(line), shown);
-}
-
-QString TooManyItemsText(int freePlaces, long long pieceCount) {
-  if (freePlaces <= 0) {
-    return QStringLiteral(
-               "POZOR, seznam je plný a nepojme žádnou z %1 vkládaných položek, nic "
-               "nebylo přidáno.")
-        .arg(Decimal(pieceCount));
-  }
-  return QStringLiteral("POZOR, seznam pojme už jen %1 %2, vkládá se jich %3, nic nebylo přidáno.")
-      .arg(Decimal(freePlaces), ItemsWord(freePlaces), Decimal(pieceCount));
-}
+namespace statistika::ui {
 
 void TForm1::WireListInput() {
   Edit2->SetListPaste([this](const QString& text) { RunGuarded([&] { PasteList(text); }); });
@@ -75,7 +36,7 @@ void TForm1::DropListFile(const QString& path) {
 }
 
 void TForm1::AddListText(std::string_view utf8) {
-  const int freePlaces = core::ItemList::kCapacity - Unit1::List.Count();
+  const int freePlaces = core::ItemList::kCapacity - list_.Count();
   const core::ColumnText read = core::ReadColumnText(utf8, freePlaces);
   switch (read.outcome) {
     case core::ColumnText::Outcome::BadPiece:
@@ -88,17 +49,14 @@ void TForm1::AddListText(std::string_view utf8) {
       break;
   }
   if (read.values.empty()) return;
-  const auto appendAll = [&read] {
-    for (const double value : read.values) {
-      Unit1::List.Append();
-      Unit1::List.StoreCurrent(value);
-    }
-  };
-  // The fields first, as after a single append: a missing introductory text at the end of the
-  // recalculation must not leave them behind.
-  UndoOnOverflow("nic nebylo přidáno", [&] {
-    appendAll();
-    ShowCurrentItem();
-    Recalculate();
-  });
+  const int currentBefore = list_.Current();
+  ChangeList(
+      "nic nebylo přidáno",
+      [&] {
+        list_.AppendAll(read.values);
+        ShowCurrentItem();
+      },
+      std::make_unique<AppendColumnStep>(list_, Refresher(), currentBefore, read.values));
 }
+
+}  // namespace statistika::ui

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <exception>
 
+namespace statistika::ui {
+
 QString ApplicationTitle() { return QCoreApplication::applicationName(); }
 
 QString ErrorBoxText(const QString& message) {
@@ -38,3 +40,5 @@ void ShowCurrentException() noexcept {
     // Not even the box could be shown (out of memory): the program goes on without it.
   }
 }
+
+}  // namespace statistika::ui

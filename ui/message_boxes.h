@@ -7,6 +7,8 @@
 #include <QString>
 #include <utility>
 
+namespace statistika::ui {
+
 // The program file's name without its extension.
 QString ApplicationTitle();
 
@@ -32,3 +34,5 @@ void RunGuarded(Handler&& handler) noexcept {
     ShowCurrentException();
   }
 }
+
+}  // namespace statistika::ui

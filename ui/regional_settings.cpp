@@ -5,7 +5,7 @@
 
 #include "core/number_text.h"
 
-namespace core = statistika::core;
+namespace statistika::ui {
 
 char32_t DecimalSeparatorOf(const QLocale& locale) {
   const QList<uint> symbol = locale.decimalPoint().toUcs4();
@@ -15,3 +15,5 @@ char32_t DecimalSeparatorOf(const QLocale& locale) {
 void ReadRegionalDecimalSeparator() {
   core::SetDecimalSeparator(DecimalSeparatorOf(QLocale::system()));
 }
+
+}  // namespace statistika::ui

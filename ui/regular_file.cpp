@@ -7,6 +7,8 @@
 #include <QFile>
 #include <cerrno>
 
+namespace statistika::ui {
+
 namespace {
 
 // Closes the descriptor on every way out.
@@ -23,6 +25,9 @@ class Descriptor {
  private:
   int fd_;
 };
+
+// How much more room a read makes when a file turns out longer than its size said.
+constexpr qsizetype kGrowthBytes = 64 * 1024;
 
 FileContents Failed(FileContents::Failure failure, int error = 0) { return {failure, error, {}}; }
 
@@ -56,8 +61,10 @@ FileContents ReadRegularFile(const QString& path, qint64 maxBytes) {
     if (got == 0) break;
     filled += got;
     if (filled > maxBytes) return Failed(FileContents::Failure::TooLarge);
-    if (filled == bytes.size()) bytes.resize(bytes.size() + 64 * 1024);
+    if (filled == bytes.size()) bytes.resize(bytes.size() + kGrowthBytes);
   }
   bytes.truncate(filled);
   return {FileContents::Failure::None, 0, bytes};
 }
+
+}  // namespace statistika::ui

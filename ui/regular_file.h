@@ -9,6 +9,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace statistika::ui {
+
+inline constexpr qint64 kBytesPerMiB = 1024 * 1024;
+
 struct FileContents {
   enum class Failure { None, System, Directory, NotRegular, TooLarge };
   Failure failure = Failure::None;
@@ -23,3 +27,5 @@ FileContents::Failure RefusalOf(const struct stat& status, qint64 maxBytes);
 // descriptor, so that a file replaced after a look at its name is still checked. A file that
 // grows beyond maxBytes while it is read is refused as well.
 FileContents ReadRegularFile(const QString& path, qint64 maxBytes);
+
+}  // namespace statistika::ui

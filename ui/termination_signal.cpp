@@ -7,7 +7,11 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <cstdio>
+#include <stdexcept>
 #include <system_error>
+
+namespace statistika::ui {
 
 namespace {
 
@@ -25,26 +29,42 @@ extern "C" void OnTerminationSignal(int) {
 }  // namespace
 
 TerminationSignal::TerminationSignal(QObject* parent) : QObject(parent) {
+  if (wakeFd != -1) {
+    throw std::logic_error("TerminationSignal: another instance already handles SIGTERM");
+  }
   if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
     throw std::system_error(errno, std::generic_category(), "pipe2");
   }
-  wakeFd = pipe_[1];
-  notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
-  connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignal::CloseWindows);
-
   struct sigaction action {};
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, &previous_);
+  // The handler writes to the pipe from the moment it is set.
+  wakeFd = pipe_[1];
+  if (sigaction(SIGTERM, &action, &previous_) != 0) {
+    const int error = errno;
+    wakeFd = -1;
+    ClosePipe();
+    throw std::system_error(error, std::generic_category(), "sigaction");
+  }
+  notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignal::CloseWindows);
 }
 
 TerminationSignal::~TerminationSignal() {
-  sigaction(SIGTERM, &previous_, nullptr);
+  // Putting back a handling that sigaction itself gave cannot fail; if it did, the handler
+  // would still find no pipe to write to and do nothing.
+  if (sigaction(SIGTERM, &previous_, nullptr) != 0) std::perror("sigaction(SIGTERM)");
   wakeFd = -1;
   delete notifier_;
-  close(pipe_[0]);
-  close(pipe_[1]);
+  ClosePipe();
+}
+
+void TerminationSignal::ClosePipe() {
+  for (int& fd : pipe_) {
+    if (fd != -1) close(fd);
+    fd = -1;
+  }
 }
 
 void TerminationSignal::CloseWindows() {
@@ -53,3 +73,5 @@ void TerminationSignal::CloseWindows() {
   }
   QApplication::closeAllWindows();
 }
+
+}  // namespace statistika::ui

@@ -8,9 +8,14 @@
 
 class QSocketNotifier;
 
+namespace statistika::ui {
+
 // While it lives, SIGTERM closes every window (an open message box first); afterwards the
 // handling before it is back. The signal handler only writes a byte into a pipe; the windows
 // are closed from the event loop, where Qt may be called.
+// A process has one handling of a signal, so one instance may exist at a time: making a second
+// one while the first lives throws std::logic_error. A pipe or a handler that cannot be set up
+// throws std::system_error.
 class TerminationSignal : public QObject {
  public:
   explicit TerminationSignal(QObject* parent = nullptr);
@@ -21,8 +26,11 @@ class TerminationSignal : public QObject {
 
  private:
   void CloseWindows();
+  void ClosePipe();
 
   int pipe_[2] = {-1, -1};
   QSocketNotifier* notifier_ = nullptr;
   struct sigaction previous_ {};
 };
+
+}  // namespace statistika::ui

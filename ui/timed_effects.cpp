@@ -8,6 +8,8 @@
 #include "ui/components.h"
 #include "ui/layout.h"
 
+namespace statistika::ui {
+
 namespace {
 
 // The window's font in the face "Courier New", drawn without smoothing so that every character
@@ -32,24 +34,25 @@ QRect CreditCell(const CreditGlyph& glyph) {
 
 void TForm1::Edit2Change() { Timer1->SetEnabled(true); }
 
-// Every 100 ms while the blink lasts: the save button goes off and on.
+// Every 100 ms while the blink lasts: the save button's caption goes grey and back. The button
+// itself stays on, so that a click in the blink stores.
 void TForm1::Timer1Timer() {
   Timer2->SetEnabled(true);
-  Button2->setEnabled(!Button2->isEnabled());
+  Button2->SetGreyed(!Button2->Greyed());
 }
 
-// 500 ms after the blink's first tick: the blink ends with the button on.
+// 500 ms after the blink's first tick: the blink ends with the caption in its colour.
 void TForm1::Timer2Timer() {
   Timer2->SetEnabled(false);
   Timer1->SetEnabled(false);
-  Button2->setEnabled(true);
+  Button2->SetGreyed(false);
 }
 
 void TForm1::Timer3Timer() { StepCreditMarquee(); }
 
 void TForm1::StepCreditMarquee() {
-  const CreditGlyph& glyph = Unit1::Credit.Step(width() + kFrameWidth, height() + kFrameHeight,
-                                                palette().color(QPalette::WindowText));
+  const CreditGlyph& glyph = credit_.Step(width() + kFrameWidth, height() + kFrameHeight,
+                                          palette().color(QPalette::WindowText));
   update(CreditCell(glyph));
 }
 
@@ -59,7 +62,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setFont(CreditFont());
   const QFontMetrics metrics(CreditFont());
-  for (const CreditGlyph& glyph : Unit1::Credit.Written()) {
+  for (const CreditGlyph& glyph : credit_.Written()) {
     if (!glyph.written) continue;
     const QRect cell = CreditCell(glyph);
     if (!event->rect().intersects(cell)) continue;
@@ -71,6 +74,8 @@ void TForm1::paintEvent(QPaintEvent* event) {
 
 // A new size moves the line; what was written at the old place goes with the repaint.
 void TForm1::resizeEvent(QResizeEvent* event) {
-  Unit1::Credit.ForgetWritten();
+  credit_.ForgetWritten();
   QWidget::resizeEvent(event);
 }
+
+}  // namespace statistika::ui

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QtEndian>
 
+namespace statistika::ui {
+
 namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
@@ -28,7 +30,9 @@ constexpr quint16 kSemiboldWeight = 600;
 // fonts-wine's Tahoma Bold has the bold face's widths but strokes no heavier than the regular
 // face's, and as it calls itself bold, Qt draws it as it is. Declared a semibold face instead, it
 // still answers every request for bold Tahoma, and Qt thickens its strokes as it does for any
-// face lighter than the bold asked for, leaving its widths as they are.
+// face lighter than the bold asked for, leaving its widths as they are. The table's checksum in
+// the font's directory is left stale by the change: FreeType, which reads the font, does not
+// check table checksums.
 QByteArray AsSemiboldFace(QByteArray font) {
   if (font.size() < kTableRecordsAt) return font;
   const int tables = qFromBigEndian<quint16>(font.constData() + kTableCountAt);
@@ -63,13 +67,11 @@ bool LoadWineTahoma() {
 }  // namespace
 
 void ProvideDesignedTypeface() {
-  static const bool provided = [] {
-    // The list of families, not hasFamily(): that one follows the system's aliases, which may
-    // send "Tahoma" to another face.
-    if (!QFontDatabase::families().contains(kTahoma, Qt::CaseInsensitive) && !LoadWineTahoma()) {
-      QFont::insertSubstitution(kTahoma, QStringLiteral("DejaVu Sans Condensed"));
-    }
-    return true;
-  }();
-  (void)provided;
+  // The list of families, not hasFamily(): that one follows the system's aliases, which may
+  // send "Tahoma" to another face.
+  if (!QFontDatabase::families().contains(kTahoma, Qt::CaseInsensitive) && !LoadWineTahoma()) {
+    QFont::insertSubstitution(kTahoma, QStringLiteral("DejaVu Sans Condensed"));
+  }
 }
+
+}  // namespace statistika::ui

@@ -12,7 +12,7 @@
 
 #include "core/column_text.h"
 
-namespace core = statistika::core;
+namespace statistika::ui {
 
 TValueEdit::TValueEdit(QWidget* parent) : QLineEdit(parent) {}
 
@@ -30,9 +30,42 @@ void TValueEdit::PasteFromClipboard() {
   }
 }
 
+namespace {
+
+// Ctrl+Y redoes as well, as on other desktops; Qt's line edit does not know it.
+bool IsCtrlY(const QKeyEvent& key) {
+  return key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
+bool IsRedo(QKeyEvent& key) { return key.matches(QKeySequence::Redo) || IsCtrlY(key); }
+
+}  // namespace
+
+bool TValueEdit::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto& key = static_cast<QKeyEvent&>(*event);
+    // With no typing to take back or make again, the key is the window's shortcut.
+    if ((key.matches(QKeySequence::Undo) && !isUndoAvailable()) ||
+        (IsRedo(key) && !isRedoAvailable())) {
+      event->ignore();
+      return true;
+    }
+    if (IsCtrlY(key)) {
+      event->accept();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
 void TValueEdit::keyPressEvent(QKeyEvent* event) {
   if (event == QKeySequence::Paste) {
     PasteFromClipboard();
+    event->accept();
+    return;
+  }
+  if (IsCtrlY(*event) && !isReadOnly()) {
+    redo();
     event->accept();
     return;
   }
@@ -64,3 +97,5 @@ void TValueEdit::contextMenuEvent(QContextMenuEvent* event) {
   menu->exec(event->globalPos());
   event->accept();
 }
+
+}  // namespace statistika::ui

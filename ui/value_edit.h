@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The value field Edit2: a line edit whose paste hands a list on to the window.
+// The value field Edit2: a line edit whose paste hands a list on to the window, and whose undo
+// and redo keys take back its own typing first and then, with no typing left to take back, fall
+// through to the window's history.
 #pragma once
 
 #include <QLineEdit>
@@ -7,6 +9,8 @@
 
 class QAction;
 class QMenu;
+
+namespace statistika::ui {
 
 class TValueEdit : public QLineEdit {
  public:
@@ -23,9 +27,12 @@ class TValueEdit : public QLineEdit {
   static QAction* PasteAction(const QMenu& menu);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   std::function<void(const QString&)> pasteList_;
 };
+
+}  // namespace statistika::ui

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The recalculation at the full 10,000 items, and the number text both ways.
+// The recalculation at the full 10,000 items, the number text both ways, and the reading of a
+// pasted column.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/column_text.h"
 #include "core/number_text.h"
 #include "core/sort_doubles.h"
 #include "core/statistics.h"
@@ -116,6 +118,18 @@ void BM_ParseValueText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ParseValueText(texts[i++ % 4]));
 }
 BENCHMARK(BM_ParseValueText);
+
+// A spreadsheet's column of 10,000 numbers as a Czech one copies it: a heading, digits grouped by
+// no-break spaces, decimal commas, CR LF.
+void BM_ReadColumnText(benchmark::State& state) {
+  std::string column = "Hodnota\r\n";
+  for (int k = 0; k < ItemList::kCapacity; ++k)
+    column +=
+        "-12\xC2\xA0"
+        "345,678\r\n";
+  for (auto _ : state) benchmark::DoNotOptimize(ReadColumnText(column, ItemList::kCapacity));
+}
+BENCHMARK(BM_ReadColumnText)->Unit(benchmark::kMicrosecond);
 
 void BM_FormatNumber(benchmark::State& state) {
   const double values[] = {2.5, -1234.5678e-3, 987654321.123456789, 1.0 / 3, 6.02214076e23};

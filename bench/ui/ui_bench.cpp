@@ -20,25 +20,18 @@
 #include <QTest>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "core/number_text.h"
+#include "full_list.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 
+namespace statistika::ui {
+
 namespace {
-
-// Items spread over a range, so that the sorted copy, the histogram and the chart have work.
-double SpreadValue(int k) { return 1.0 + static_cast<double>((k * 7919) % 10007) / 10.0; }
-
-void FillList(TForm1& form) {
-  while (Unit1::List.Count() < core::ItemList::kCapacity - 1) {
-    Unit1::List.Append();
-    Unit1::List.StoreCurrent(SpreadValue(Unit1::List.Count()));
-  }
-  form.Button1Click();  // the 10,000th item, and the first recalculation
-}
 
 // Button2Click on 10,000 items: parse, store, recalculation, result texts, chart, intro text.
 // Each round types another value, so that every store changes the list.
@@ -61,23 +54,17 @@ BENCHMARK(BM_StoreOnFullList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // A column of 10,000 numbers pasted into an empty list: splitting and parsing, the appends, one
 // recalculation, the text fields and the chart.
 void BM_PasteColumnIntoEmptyList(benchmark::State& state) {
-  TForm1 form;
-  form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");
-  if (state.range(0) == 1) form.Button5Click();  // the histogram
-  QString column;
-  for (int k = 1; k <= core::ItemList::kCapacity; ++k) {
-    column += QString::fromStdString(core::FormatNumber(SpreadValue(k))) + u'\n';
-  }
+  const QString column = SpreadColumn(core::ItemList::kCapacity);
+  std::unique_ptr<TForm1> fresh;
   for (auto _ : state) {
     state.PauseTiming();
-    // Nothing remembered from the round before, the sorted order neither.
-    Unit1::List = core::ItemList{};
-    Unit1::Stats = core::Statistics{};
+    // A new window each round: nothing remembered from the round before.
+    fresh = std::make_unique<TForm1>();
+    if (state.range(0) == 1) fresh->Button5Click();
     state.ResumeTiming();
-    form.PasteList(column);
+    fresh->PasteList(column);
   }
-  if (Unit1::List.Count() != core::ItemList::kCapacity)
+  if (fresh && fresh->List().Count() != core::ItemList::kCapacity)
     state.SkipWithError("the column was not added");
   state.SetLabel(state.range(0) == 1 ? "histogram" : "value chart");
 }
@@ -217,6 +204,8 @@ int StartOnce(int argc, char** argv, std::chrono::steady_clock::time_point begin
 
 }  // namespace
 
+}  // namespace statistika::ui
+
 int main(int argc, char** argv) {
   const auto begin = std::chrono::steady_clock::now();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -228,11 +217,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (argc == 2 && std::string_view(argv[1]) == "--start-once")
-    return StartOnce(argc, argv, begin, false);
+    return statistika::ui::StartOnce(argc, argv, begin, false);
   if (argc == 2 && std::string_view(argv[1]) == "--full-once")
-    return StartOnce(argc, argv, begin, true);
+    return statistika::ui::StartOnce(argc, argv, begin, true);
 
-  TApplication application(argc, argv);
+  statistika::ui::TApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

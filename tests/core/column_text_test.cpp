@@ -30,6 +30,19 @@ std::string Lines(int n) {
   return text;
 }
 
+void Check(const ColumnCase& c) {
+  const ColumnText read = ReadColumnText(c.text, c.freePlaces);
+  EXPECT_EQ(read.outcome, c.outcome);
+  EXPECT_EQ(read.values, c.values);
+  if (c.outcome == Outcome::BadPiece) {
+    EXPECT_EQ(read.badLine, c.badLine);
+    EXPECT_EQ(read.badPiece, c.badPiece);
+  }
+  if (c.outcome == Outcome::TooMany) {
+    EXPECT_EQ(read.pieceCount, c.pieceCount);
+  }
+}
+
 TEST(ReadColumnText, SplitsTrimsAndReadsEveryPiece) {
   const ColumnCase cases[] = {
       {"Column", "1\n2,5\n3", 10, Outcome::Read, {1, 2.5, 3}, 0, "", 0},
@@ -60,34 +73,84 @@ TEST(ReadColumnText, SplitsTrimsAndReadsEveryPiece) {
        0},
       {"EmptyText", "", 10, Outcome::Read, {}, 0, "", 0},
       {"OnlySeparators", "\r\n\t;", 0, Outcome::Read, {}, 0, "", 0},
-      {"ValueFieldRepair", "5x\n,5", 10, Outcome::Read, {5, 0.5}, 0, "", 0},
+      {"NothingRepaired", "1\n5x\n,5", 10, Outcome::BadPiece, {}, 2, "5x", 0},
       {"BadPieceAndItsLine", "1\n2\n\n3\nabc\n4", 10, Outcome::BadPiece, {}, 5, "abc", 0},
       {"LineOfCrLf", "1\r\n2\r\n1,5,3", 10, Outcome::BadPiece, {}, 3, "1,5,3", 0},
       {"BadCellInARowKeepsLine", "1\t2\nx y\t3", 10, Outcome::BadPiece, {}, 2, "x y", 0},
       {"BlanksInsideStay", "1\n  1  2 \n", 10, Outcome::BadPiece, {}, 2, "1  2", 0},
+      // A blank inside a piece groups digits by threes; it never splits two numbers.
+      {"GroupedDigits",
+       "1 234,5\n2 500\t-1 000 000",
+       10,
+       Outcome::Read,
+       {1234.5, 2500, -1e6},
+       0,
+       "",
+       0},
+      {"BlankBetweenTwoNumbers", "1 234\n1 2\n", 10, Outcome::BadPiece, {}, 2, "1 2", 0},
+      {"CsvCells",
+       "\"1 234,5\";\"\";\"-2\"\r\n\"3\"",
+       10,
+       Outcome::Read,
+       {1234.5, -2, 3},
+       0,
+       "",
+       0},
       {"BeyondDoubles", "1e400\n", 10, Outcome::BadPiece, {}, 1, "1e400", 0},
-      {"CzechWord", "dv\xC4\x9B", 10, Outcome::BadPiece, {}, 1, "dv\xC4\x9B", 0},
+      {"CzechWord", "1\ndv\xC4\x9B", 10, Outcome::BadPiece, {}, 2, "dv\xC4\x9B", 0},
       {"FillsTheFreePlaces", "1\n2\n3\n", 3, Outcome::Read, {1, 2, 3}, 0, "", 0},
       {"OneTooMany", "1\n2\n3\n", 2, Outcome::TooMany, {}, 0, "", 3},
       {"FullList", "1;2", 0, Outcome::TooMany, {}, 0, "", 2},
       {"BadPieceBeyondFreePlacesOnlyCounted", "1\n2\nabc\n", 1, Outcome::TooMany, {}, 0, "", 3},
-      {"BadPieceBeforeTheLimitComesFirst", "abc\n1\n2\n", 1, Outcome::BadPiece, {}, 1, "abc", 0},
+      {"BadPieceBeforeTheLimitComesFirst", "1\nabc\n2\n", 2, Outcome::BadPiece, {}, 2, "abc", 0},
       {"TenThousandFit", Lines(10000), 10000, Outcome::Read, std::vector<double>(10000, 1.5), 0, "",
        0},
       {"TenThousandAndOne", Lines(10001), 10000, Outcome::TooMany, {}, 0, "", 10001},
   };
   for (const ColumnCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const ColumnText read = ReadColumnText(c.text, c.freePlaces);
-    EXPECT_EQ(read.outcome, c.outcome);
-    EXPECT_EQ(read.values, c.values);
-    if (c.outcome == Outcome::BadPiece) {
-      EXPECT_EQ(read.badLine, c.badLine);
-      EXPECT_EQ(read.badPiece, c.badPiece);
-    }
-    if (c.outcome == Outcome::TooMany) {
-      EXPECT_EQ(read.pieceCount, c.pieceCount);
-    }
+    Check(c);
+  }
+}
+
+// A heading is the first line with a piece, when it has a letter and no digit.
+TEST(ReadColumnText, SkipsTheHeadingLineOnly) {
+  const ColumnCase cases[] = {
+      {"Word", "Hodnota\n1\n2", 10, Outcome::Read, {1, 2}, 0, "", 0},
+      {"CzechWithUnit", "V\xC3\xBD\xC5\xA1ka [cm]\r\n170\r\n", 10, Outcome::Read, {170}, 0, "", 0},
+      {"RowOfColumnNames", "Hodnota\tV\xC3\xA1ha\n1\t2", 10, Outcome::Read, {1, 2}, 0, "", 0},
+      {"CsvNames", "\"x\";\"y\"\n1;2", 10, Outcome::Read, {1, 2}, 0, "", 0},
+      {"AfterEmptyLinesAndMark",
+       "\xEF\xBB\xBF"
+       "\n \t;\n\xD0\x92\xD0\xB5\xD1\x81\n5",
+       10,
+       Outcome::Read,
+       {5},
+       0,
+       "",
+       0},  // "Вес"
+      {"HeadingAlone", "Hodnota\n", 10, Outcome::Read, {}, 0, "", 0},
+      {"NotAPiece", "Hodnota\n1\n2", 2, Outcome::Read, {1, 2}, 0, "", 0},
+      {"LinesCountedFromTheHeading", "Hodnota\n1\nabc", 10, Outcome::BadPiece, {}, 3, "abc", 0},
+      {"OnlyTheFirstLine",
+       "Hodnota\n1\nSou\xC4\x8D"
+       "et",
+       10,
+       Outcome::BadPiece,
+       {},
+       3,
+       "Sou\xC4\x8D"
+       "et",
+       0},
+      {"NumberFirst", "1\nHodnota\n", 10, Outcome::BadPiece, {}, 2, "Hodnota", 0},
+      {"DigitMeansNumber", "Rok 2020\n5", 10, Outcome::BadPiece, {}, 1, "Rok 2020", 0},
+      {"MistypedNumber", "1O\n5", 10, Outcome::BadPiece, {}, 1, "1O", 0},
+      {"DigitInAnotherCell", "Hodnota\t2\n5", 10, Outcome::BadPiece, {}, 1, "Hodnota", 0},
+      {"NoLetter", "\xE2\x80\x94\n5", 10, Outcome::BadPiece, {}, 1, "\xE2\x80\x94", 0},  // "—"
+  };
+  for (const ColumnCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Check(c);
   }
 }
 

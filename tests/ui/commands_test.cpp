@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The item commands, the recalculation they run and the chart toggle. Texts assume the Czech
 // decimal comma: the tests run under Czech regional settings.
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,6 +10,8 @@
 
 #include "ui/components.h"
 #include "window_fixture.h"
+
+namespace statistika::ui {
 
 namespace {
 
@@ -75,18 +78,57 @@ INSTANTIATE_TEST_SUITE_P(Values, Storing,
                                            StoreCase{"Empty", "", "7", "7", true},
                                            StoreCase{"TwoCommas", "1,5,3", "7", "7", true},
                                            StoreCase{"BeyondDoubles", "1e400", "7", "7", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, EnterInValueFieldStores) {
   Click(form_->Button1);
   TypeInto(form_->Edit2, QStringLiteral("3,25"));
   QTest::keyClick(form_->Edit2, Qt::Key_Return);
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("3,25"));
-  // Also while the save button is off in its blink.
-  form_->Button2->setEnabled(false);
+  // Also while the save button blinks.
   TypeInto(form_->Edit2, QStringLiteral("4"));
   QTest::keyClick(form_->Edit2, Qt::Key_Enter);
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("4"));
+}
+
+// After a command that brings up an item, what the person types goes into the value field and
+// replaces the value shown there.
+struct BringUpCase {
+  const char* name;
+  QPushButton* TForm1::*button;
+  int changedPosition;
+};
+
+class BringingUpAnItem : public WindowTest, public ::testing::WithParamInterface<BringUpCase> {};
+
+TEST_P(BringingUpAnItem, TypingReplacesItsValue) {
+  QApplication::setActiveWindow(form_.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  for (const char* v : {"7", "8", "9"}) AddItem(QString::fromUtf8(v));
+  Click(form_->BitBtn2);  // item 2 of 3
+  form_->Memo1->setFocus();
+
+  Click(form_.get()->*GetParam().button);
+  EXPECT_EQ(QApplication::focusWidget(), form_->Edit2);
+  QTest::keyClick(form_->windowHandle(), Qt::Key_5);
+  QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(form_->List().Value(GetParam().changedPosition), 5);
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BringingUpAnItem,
+                         ::testing::Values(BringUpCase{"Append", &TForm1::Button1, 4},
+                                           BringUpCase{"StepUp", &TForm1::BitBtn1, 3},
+                                           BringUpCase{"StepDown", &TForm1::BitBtn2, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A long value is selected whole, yet the field still shows its first digits.
+TEST_F(WindowTest, SelectedValueShowsItsStart) {
+  AddItem(QStringLiteral("-1,23456789012345E-300"));
+  Click(form_->Button1);
+  Click(form_->BitBtn2);
+  EXPECT_EQ(form_->Edit2->selectedText(), QStringLiteral("-1,23456789012345E-300"));
+  EXPECT_EQ(form_->Edit2->cursorPosition(), 0);
 }
 
 TEST_F(WindowTest, StoringIntoEmptyListOnlyResetsValueField) {
@@ -116,26 +158,35 @@ TEST_F(WindowTest, StepsAndRemovalInTheMiddle) {
             (Texts{"8", "2,66666666666667", "2,28942848510666", "1", "4", "3", "1,015±0,015"}));
 }
 
-TEST_F(WindowTest, RemovingOnEmptyListDrawsValueChartOnly) {
-  Click(form_->Button3);
-  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
-  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("---"));
-  EXPECT_EQ(ChartPixel(0, 0), kBlack);
-  EXPECT_EQ(ChartPixel(31, 150), kBlack);  // the axis at the baseline
-}
-
-TEST_F(WindowTest, RemovingLastItemKeepsFiguresAndDrawsValueChart) {
-  AddItem(QStringLiteral("2,5"));
-  Click(form_->Button5);  // histogram
-  Click(form_->Button3);
-  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("0 z 0"));
-  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("0"));
-  EXPECT_EQ(Results(), (Texts{"2,5", "2,5", "2,5", "2,5", "2,5", "2,5", "2,5±0"}));
-  // No bar, but the dashed lines of the former figures, 100 pixels up: the mean's over the
-  // maximum's.
-  EXPECT_EQ(ChartPixel(34, 100), kWhite);
-  EXPECT_EQ(ChartPixel(30, 50), kChartBlue);
-  EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(kShowValuesCaption));
+// A list that becomes empty shows no figures of the items that are gone: the result fields and
+// the chart are as at start, in either chart mode. The position and value fields show the empty
+// list.
+TEST_F(WindowTest, EmptiedListShowsTheWindowAsAtStart) {
+  const QImage startChart = *form_->Image1->Picture();
+  const Texts startFigures = Results();
+  ASSERT_EQ(startFigures, Texts(7, QStringLiteral("---")));
+  struct Case {
+    const char* name;
+    std::vector<const char*> items;
+    bool histogram;
+    const char* position;
+  };
+  const Case cases[] = {
+      {"removal from an empty list", {}, false, "---"},
+      {"last item, value chart", {"2,5"}, false, "0 z 0"},
+      {"last of two, histogram", {"1", "7"}, true, "0 z 0"},
+  };
+  for (const Case& c : cases) {
+    for (const char* item : c.items) AddItem(QString::fromUtf8(item));
+    if (c.histogram) Click(form_->Button5);
+    while (form_->List().Count() > 1) Click(form_->Button3);
+    Click(form_->Button3);
+    EXPECT_EQ(form_->Edit1->text(), QString::fromUtf8(c.position)) << c.name;
+    EXPECT_EQ(Results(), startFigures) << c.name;
+    EXPECT_TRUE(*form_->Image1->Picture() == startChart) << c.name;
+    if (c.histogram) Click(form_->Button5);
+  }
+  EXPECT_TRUE(boxes_.Seen().empty());
 }
 
 // Items 0 and 10: the value chart has one bar of 100 pixels for item 2; the histogram has one
@@ -174,7 +225,7 @@ TEST_F(WindowTest, ToggleOnEmptyListOnlyChangesCaption) {
 }
 
 TEST_F(WindowTest, FullListRefusesAnotherItem) {
-  while (Unit1::List.Count() < core::ItemList::kCapacity - 1) Unit1::List.Append();
+  FillUpTo(core::ItemList::kCapacity - 1);
   Click(form_->Button1);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("10000 z 10000"));
   ASSERT_TRUE(boxes_.Seen().empty());
@@ -184,7 +235,7 @@ TEST_F(WindowTest, FullListRefusesAnotherItem) {
   EXPECT_TRUE(boxes_.ShowedOne(
       QMessageBox::NoIcon, QStringLiteral("POZOR, seznam je plný, další položku nelze přidat!")));
   EXPECT_EQ(boxes_.Seen().front().title, QStringLiteral("ui_tests"));
-  EXPECT_EQ(Unit1::List.Count(), core::ItemList::kCapacity);
+  EXPECT_EQ(form_->List().Count(), core::ItemList::kCapacity);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("9999 z 10000"));
 }
 
@@ -204,7 +255,7 @@ class Overflowing : public WindowTest, public ::testing::WithParamInterface<Over
 TEST_P(Overflowing, CommandIsUndone) {
   const OverflowCase& c = GetParam();
   for (const char* item : c.items) AddItem(QString::fromUtf8(item));
-  while (Unit1::List.Current() > c.current) Click(form_->BitBtn2);
+  while (form_->List().Current() > c.current) Click(form_->BitBtn2);
   Click(form_->Button4);
   const QStringList report = PanelLines();
   const int n = static_cast<int>(c.items.size());
@@ -212,7 +263,7 @@ TEST_P(Overflowing, CommandIsUndone) {
   ASSERT_EQ(report.mid(n + 7, n), c.sorted);
   const Texts figures = Results();
   const QImage chart = *form_->Image1->Picture();
-  const std::vector<double> items(Unit1::List.Items().begin(), Unit1::List.Items().end());
+  const std::vector<double> items(form_->List().Items().begin(), form_->List().Items().end());
   const QString position = form_->Edit1->text();
   const QString value = form_->Edit2->text();
   ASSERT_TRUE(boxes_.Seen().empty());
@@ -224,8 +275,8 @@ TEST_P(Overflowing, CommandIsUndone) {
   }
 
   EXPECT_TRUE(boxes_.ShowedOne(QMessageBox::Critical, QString::fromUtf8(c.box)));
-  EXPECT_EQ(std::vector<double>(Unit1::List.Items().begin(), Unit1::List.Items().end()), items);
-  EXPECT_EQ(Unit1::List.Current(), c.current);
+  EXPECT_EQ(std::vector<double>(form_->List().Items().begin(), form_->List().Items().end()), items);
+  EXPECT_EQ(form_->List().Current(), c.current);
   EXPECT_EQ(form_->Edit1->text(), position);
   EXPECT_EQ(form_->Edit2->text(), value);
   EXPECT_EQ(Results(), figures);
@@ -267,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Součet položek přesahuje rozsah reálných čísel, položka nebyla odebrána.",
                      {"1.\t1E308", "2.\t-5E307", "3.\t9E307"},
                      {"1.\t-5E307", "2.\t9E307", "3.\t1E308"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Appending needs no undo: an item of 0 at the end of a list whose figures fit the doubles keeps
 // them within the doubles, even beside items of the largest magnitudes.
@@ -278,10 +329,12 @@ TEST_F(WindowTest, AppendingZeroNeverOverflows) {
     for (const char* item : list) AddItem(QString::fromUtf8(item));
     Click(form_->Button1);
     EXPECT_TRUE(boxes_.Seen().empty()) << list.front();
-    EXPECT_EQ(Unit1::List.Count(), static_cast<int>(list.size()) + 1) << list.front();
-    while (Unit1::List.Count() > 0) Click(form_->Button3);
+    EXPECT_EQ(form_->List().Count(), static_cast<int>(list.size()) + 1) << list.front();
+    while (form_->List().Count() > 0) Click(form_->Button3);
     ASSERT_TRUE(boxes_.Seen().empty()) << list.front();
   }
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

@@ -8,6 +8,8 @@
 
 #include "window_fixture.h"
 
+namespace statistika::ui {
+
 namespace {
 
 // The field as painted, over its left part, beside a field of the same place and font that holds
@@ -45,7 +47,7 @@ class LongFigure : public WindowTest, public ::testing::WithParamInterface<LongT
 TEST_P(LongFigure, ShowsItsStart) {
   const LongText& c = GetParam();
   if (c.items.empty()) {
-    while (Unit1::List.Count() < core::ItemList::kCapacity - 1) Unit1::List.Append();
+    FillUpTo(core::ItemList::kCapacity - 1);
     Click(form_->Button1);
   }
   for (const char* item : c.items) AddItem(QString::fromUtf8(item));
@@ -67,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         LongText{"Maximum", "Edit7", {"-0,123456789012345"}, "-0,123456789012345"},
         LongText{"Median", "Edit8", {"-0,123456789012345"}, "-0,123456789012345"},
         LongText{"Modus", "Edit9", {"-0,123456789012345"}, "-0,123456789012345±0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Stepping to an item shows its value from the start too.
 TEST_F(WindowTest, SteppedToValueShowsItsStart) {
@@ -89,3 +91,5 @@ TEST_F(WindowTest, TypedValueKeepsItsCursor) {
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

@@ -10,8 +10,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <ostream>
+
+#include "working_folder.h"
+
+namespace statistika::ui {
 
 namespace {
 
@@ -66,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"EmptyLinesKept", QByteArray("one\n\n\nfour"), {"one", "", "", "four"}},
         DecodeCase{"EmptyText", QByteArray(), {}},
         DecodeCase{"OnlyAMark", QByteArray("\xEF\xBB\xBF"), {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SplitLongLines, LongLinesBecomePiecesOfTheLongestLength) {
   const QString longest(kLongestPanelLine, u'y');
@@ -89,16 +92,9 @@ TEST(SplitLongLines, SurrogatePairStaysWhole) {
 }
 
 // "uvod.txt" in a working directory of its own.
-class IntroFile : public ::testing::Test {
+class IntroFile : public InWorkingFolder {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    previousDir_ = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-  }
-  void TearDown() override { QDir::setCurrent(previousDir_); }
-
-  QString Path() const { return dir_.filePath(QStringLiteral("uvod.txt")); }
+  QString Path() const { return FilePath(QStringLiteral("uvod.txt")); }
   QByteArray NativePath() const { return QFile::encodeName(Path()); }
 
   void Write(const QString& path, const QByteArray& bytes) {
@@ -130,9 +126,6 @@ class IntroFile : public ::testing::Test {
   std::string Refusal(const char* reason) const {
     return QStringLiteral("Cannot open file \"%1\". %2").arg(Path(), reason).toStdString();
   }
-
-  QTemporaryDir dir_;
-  QString previousDir_;
 };
 
 // Only a regular file is read: a pipe or a device in its place would stop the window, waiting
@@ -209,3 +202,5 @@ TEST_F(IntroFile, ChangedFileIsReadAgain) {
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

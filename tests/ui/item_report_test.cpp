@@ -13,6 +13,8 @@
 
 #include "window_fixture.h"
 
+namespace statistika::ui {
+
 namespace {
 
 QStringList Report(const QStringList& entered, const QStringList& sorted) {
@@ -63,13 +65,13 @@ TEST_F(WindowTest, ReportStaysUntilNextRecalculation) {
 TEST_F(WindowTest, FullListReportIsWhole) {
   QStringList entered;
   QStringList sorted{QStringLiteral("0")};
-  while (Unit1::List.Count() < core::ItemList::kCapacity - 1) {
-    Unit1::List.Append();
-    const int value = core::ItemList::kCapacity - Unit1::List.Count();
-    Unit1::List.StoreCurrent(value);
+  std::vector<int> values;
+  for (int value = core::ItemList::kCapacity - 1; value >= 1; --value) {
+    values.push_back(value);
     entered << QString::number(value);
-    sorted << QString::number(Unit1::List.Count());
+    sorted << QString::number(core::ItemList::kCapacity - value);
   }
+  PasteValues(values);
   Click(form_->Button1);
   entered << QStringLiteral("0");
 
@@ -112,3 +114,5 @@ TEST_F(WindowTest, IntroComesBackFromTheLastReadingWhileTheFileIsUnchanged) {
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Lists pasted into the value field through the clipboard and dropped onto the window. Texts
 // assume the Czech decimal comma: the tests run under Czech regional settings.
-#include "ui/list_paste.h"
-
 #include <sys/stat.h>
 
 #include <QAction>
@@ -23,6 +21,8 @@
 
 #include "ui/list_file.h"
 #include "window_fixture.h"
+
+namespace statistika::ui {
 
 namespace {
 
@@ -79,7 +79,7 @@ class ListPasteTest : public WindowTest {
     return path;
   }
 
-  int Count() const { return Unit1::List.Count(); }
+  int Count() const { return form_->List().Count(); }
 };
 
 TEST_F(ListPasteTest, ColumnWithDecimalCommas) {
@@ -92,12 +92,21 @@ TEST_F(ListPasteTest, ColumnWithDecimalCommas) {
   EXPECT_TRUE(boxes_.Seen().empty());
 }
 
+TEST_F(ListPasteTest, SpreadsheetColumnWithHeadingAndGroupedDigits) {
+  Paste(QStringLiteral("Výška [mm]\n1\u00A0234,5\n\u22122\n\"3\"\n"));
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("3 z 3"));
+  EXPECT_EQ(form_->List().Value(1), 1234.5);
+  EXPECT_EQ(form_->List().Value(2), -2);
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("1235,5"));
+}
+
 TEST_F(ListPasteTest, BlockWithTabsAppendsAfterTheItems) {
   AddItem(QStringLiteral("10"));
   Paste(QStringLiteral("1\t2\r\n3\t4\r\n"), PasteRoute::ShiftInsert);
-  EXPECT_EQ(Unit1::List.Items().size(), 5u);
-  EXPECT_EQ(Unit1::List.Value(2), 1);
-  EXPECT_EQ(Unit1::List.Value(5), 4);
+  EXPECT_EQ(form_->List().Items().size(), 5u);
+  EXPECT_EQ(form_->List().Value(2), 1);
+  EXPECT_EQ(form_->List().Value(5), 4);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("5 z 5"));
   EXPECT_EQ(form_->Edit2->text(), QStringLiteral("4"));
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("20"));
@@ -134,7 +143,7 @@ TEST_F(ListPasteTest, BadPieceAddsNothing) {
 }
 
 TEST_F(ListPasteTest, ListBeyondTheFreePlacesAddsNothing) {
-  while (Unit1::List.Count() < core::ItemList::kCapacity - 2) Unit1::List.Append();
+  FillUpTo(core::ItemList::kCapacity - 2);
   Click(form_->Button1);  // 9,999 items
   Paste(QStringLiteral("1\n2\n3\n"));
   EXPECT_TRUE(boxes_.ShowedOne(
@@ -204,14 +213,11 @@ class DroppedFileTest : public WindowFixture {};
 TEST_F(DroppedFileTest, RefusesWhatIsNoUtf8TextFile) {
   using Outcome = DroppedFile::Outcome;
   const QString dir = QDir::currentPath();
+  // The list's limit, with a file that only claims the size: it is refused before it is read.
   QFile big(dir + QStringLiteral("/velky.txt"));
   ASSERT_TRUE(big.open(QIODevice::WriteOnly));
   ASSERT_TRUE(big.resize(kMaxListFileBytes + 1));
   big.close();
-  QFile limit(dir + QStringLiteral("/mez.txt"));
-  ASSERT_TRUE(limit.open(QIODevice::WriteOnly));
-  ASSERT_EQ(limit.write(QByteArray(kMaxListFileBytes, '\n')), kMaxListFileBytes);
-  limit.close();
   const QString fifo = dir + QStringLiteral("/roura");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const auto write = [&](const char* name, const QByteArray& bytes) {
@@ -220,17 +226,23 @@ TEST_F(DroppedFileTest, RefusesWhatIsNoUtf8TextFile) {
     file.write(bytes);
     return file.fileName();
   };
+  // The same boundary with a few bytes.
+  constexpr qint64 kSmallLimit = 4;
 
   const struct {
     const char* name;
     QString path;
     Outcome outcome;
     QString message;
+    qint64 maxBytes = kMaxListFileBytes;
   } cases[] = {
       {"Utf8", write("a.txt", "1\n2,5\n"), Outcome::Text, {}},
       {"Empty", write("prazdny.txt", ""), Outcome::Text, {}},
-      {"AtTheLimit", limit.fileName(), Outcome::Text, {}},
-      {"OverTheLimit", big.fileName(), Outcome::Unreadable,
+      {"AtTheLimit", write("mez.txt", "1\n2\n"), Outcome::Text, {}, kSmallLimit},
+      {"OverTheLimit", write("pres.txt", "1\n2\n3"), Outcome::Unreadable,
+       QStringLiteral("Soubor „%1/pres.txt“ je větší než 4 B, nic nebylo přidáno.").arg(dir),
+       kSmallLimit},
+      {"OverTheListLimit", big.fileName(), Outcome::Unreadable,
        QStringLiteral("Soubor „%1“ je větší než 16 MiB, nic nebylo přidáno.").arg(big.fileName())},
       {"Folder", dir, Outcome::Unreadable,
        QStringLiteral("„%1“ je složka, ne textový soubor, nic nebylo přidáno.").arg(dir)},
@@ -258,33 +270,13 @@ TEST_F(DroppedFileTest, RefusesWhatIsNoUtf8TextFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const DroppedFile read = ReadDroppedFile(c.path);
+    const DroppedFile read = ReadDroppedFile(c.path, c.maxBytes);
     EXPECT_EQ(read.outcome, c.outcome);
     EXPECT_EQ(read.message, c.message);
   }
   EXPECT_EQ(ReadDroppedFile(dir + QStringLiteral("/a.txt")).text, QByteArray("1\n2,5\n"));
 }
 
-TEST(ListWarnings, CzechPluralOfTheFreePlaces) {
-  const std::pair<int, const char*> rows[] = {
-      {1, "POZOR, seznam pojme už jen 1 položku, vkládá se jich 12, nic nebylo přidáno."},
-      {2, "POZOR, seznam pojme už jen 2 položky, vkládá se jich 12, nic nebylo přidáno."},
-      {4, "POZOR, seznam pojme už jen 4 položky, vkládá se jich 12, nic nebylo přidáno."},
-      {5, "POZOR, seznam pojme už jen 5 položek, vkládá se jich 12, nic nebylo přidáno."},
-      {11, "POZOR, seznam pojme už jen 11 položek, vkládá se jich 12, nic nebylo přidáno."},
-      {0,
-       "POZOR, seznam je plný a nepojme žádnou z 12 vkládaných položek, nic nebylo "
-       "přidáno."},
-  };
-  for (const auto& [freePlaces, text] : rows) {
-    EXPECT_EQ(TooManyItemsText(freePlaces, 12), QString::fromUtf8(text));
-  }
-}
-
-TEST(ListWarnings, LongBadPieceIsCutShort) {
-  EXPECT_EQ(BadPieceText(3, std::string(100, 'x') + "\xC4\x8D"),
-            QStringLiteral("POZOR, řádek 3 („%1…“) není reálné číslo, nic nebylo přidáno.")
-                .arg(QString(40, u'x')));
-}
-
 }  // namespace
+
+}  // namespace statistika::ui

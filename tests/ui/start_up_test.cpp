@@ -12,6 +12,8 @@
 #include "ui/intro_text.h"
 #include "window_fixture.h"
 
+namespace statistika::ui {
+
 namespace {
 
 // The decoding itself is tested without a window; this is its wiring.
@@ -112,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      ASSERT_TRUE(file.resize(kMaxIntroBytes + 1));
                                    },
                                    "File too large"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A pipe put in the file's place while the program runs stops no command.
 TEST_F(WindowFixture, PipeReplacingTheIntroIsReportedByTheNextCommand) {
@@ -141,3 +143,5 @@ TEST_F(WindowFixture, LongLineIsShownInPieces) {
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

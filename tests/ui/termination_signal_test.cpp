@@ -8,28 +8,27 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
+#include <stdexcept>
 
 #include "ui/Unit1.h"
 #include "ui/message_boxes.h"
+#include "working_folder.h"
+
+namespace statistika::ui {
 
 namespace {
 
 // The window as main() starts it, in a folder of its own that holds an introductory text.
-class TerminationTest : public ::testing::Test {
+class TerminationTest : public InWorkingFolder {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    QFile intro(dir_.filePath(QStringLiteral("uvod.txt")));
+    InWorkingFolder::SetUp();
+    QFile intro(FilePath(QStringLiteral("uvod.txt")));
     ASSERT_TRUE(intro.open(QIODevice::WriteOnly));
     intro.write("Úvod\n");
-    intro.close();
-    previousDir_ = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
   }
-  void TearDown() override { QDir::setCurrent(previousDir_); }
 
   // The application's event loop, as main() runs it. A loop that the signal does not end is
   // stopped after a generous while with -1, so that the test fails instead of hanging.
@@ -42,10 +41,6 @@ class TerminationTest : public ::testing::Test {
   }
 
   static void SendTerminationSignal() { std::raise(SIGTERM); }
-
- private:
-  QTemporaryDir dir_;
-  QString previousDir_;
 };
 
 TEST_F(TerminationTest, ClosesTheWindowAndEndsTheEventLoopNormally) {
@@ -75,4 +70,15 @@ TEST(TerminationSignalLifetime, PutsThePreviousHandlingBack) {
   EXPECT_EQ(std::signal(SIGTERM, before), SIG_IGN);
 }
 
+// The process has one handling of SIGTERM: a second instance would take it from the first.
+TEST(TerminationSignalLifetime, SecondInstanceIsRefused) {
+  {
+    TerminationSignal first;
+    EXPECT_THROW(TerminationSignal second, std::logic_error);
+  }
+  EXPECT_NO_THROW(TerminationSignal again);
+}
+
 }  // namespace
+
+}  // namespace statistika::ui

@@ -6,6 +6,6 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  TApplication application(argc, argv);
+  statistika::ui::TApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The blink of the save button and the credit line.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -9,6 +10,8 @@
 
 #include "ui/components.h"
 #include "window_fixture.h"
+
+namespace statistika::ui {
 
 namespace {
 
@@ -23,17 +26,58 @@ TEST(TTimerTest, SwitchingOnARunningTimerKeepsItsInterval) {
 }
 
 bool BlinkOver(const TForm1& form) {
-  return !form.Timer1->isActive() && !form.Timer2->isActive() && form.Button2->isEnabled();
+  return !form.Timer1->isActive() && !form.Timer2->isActive() && !form.Button2->Greyed();
 }
 
 TEST_F(WindowTest, ChangeOfValueFieldBlinksSaveButton) {
   TypeInto(form_->Edit2, QStringLiteral("1"));
   EXPECT_TRUE(form_->Timer1->isActive());
   EXPECT_FALSE(form_->Timer2->isActive());
-  // The first tick switches the button off and starts the blink's end.
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !form_->Button2->isEnabled(); }, 2000));
+  // The first tick greys the caption and starts the blink's end.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Button2->Greyed(); }, 2000));
   EXPECT_TRUE(form_->Timer2->isActive());
+  EXPECT_TRUE(form_->Button2->isEnabled());
   ASSERT_TRUE(QTest::qWaitFor([this] { return BlinkOver(*form_); }, 3000));
+}
+
+// A person types a value and clicks at once: every click stores, whatever the blink shows.
+TEST_F(WindowTest, ClickDuringTheBlinkStores) {
+  Click(form_->Button1);
+  for (const int value : {99, 98, 97, 96, 95, 94, 93, 92}) {
+    TypeInto(form_->Edit2, QString::number(value));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Button2->Greyed(); }, 2000));
+    Click(form_->Button2);
+    EXPECT_EQ(form_->List().Value(1), value);
+    EXPECT_EQ(form_->Edit3->text(), QString::number(value));
+  }
+}
+
+// The keyboard reaches the button in its blink, and Space presses it.
+TEST_F(WindowTest, BlinkingButtonKeepsTheFocus) {
+  QApplication::setActiveWindow(form_.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  Click(form_->Button1);
+  TypeInto(form_->Edit2, QStringLiteral("42"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Button2->Greyed(); }, 2000));
+  QTest::keyClick(form_->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), form_->Button2);
+  EXPECT_TRUE(form_->Button2->Greyed());
+  QTest::keyClick(form_->windowHandle(), Qt::Key_Space);
+  EXPECT_EQ(form_->List().Value(1), 42);
+}
+
+// Greyed, the enabled button is drawn exactly as the disabled one; its caption is then another
+// colour than in its ordinary look.
+TEST_F(WindowTest, GreyedCaptionLooksLikeADisabledButton) {
+  TBlinkButton* button = form_->Button2;
+  const QImage ordinary = button->grab().toImage();
+  button->SetGreyed(true);
+  const QImage greyed = button->grab().toImage();
+  button->SetGreyed(false);
+  button->setEnabled(false);
+  const QImage disabled = button->grab().toImage();
+  EXPECT_EQ(greyed, disabled);
+  EXPECT_NE(greyed, ordinary);
 }
 
 // Storing puts back the value's normal form: the same text is no change and starts no blink,
@@ -121,3 +165,5 @@ TEST_F(CreditLineTest, ResizingMovesTheLine) {
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

@@ -13,6 +13,8 @@
 #include "ui/layout.h"
 #include "window_fixture.h"
 
+namespace statistika::ui {
+
 namespace {
 
 class DesignedTypeface : public WindowTest {
@@ -92,3 +94,5 @@ TEST_F(DesignedTypeface, CaptionsFitTheirButtons) {
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

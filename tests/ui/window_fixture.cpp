@@ -14,6 +14,8 @@
 #include "ui/components.h"
 #include "ui/message_boxes.h"
 
+namespace statistika::ui {
+
 const QByteArray kSampleIntro =
     QByteArray("\xEF\xBB\xBF") + QStringLiteral("Úvod\nDruhý řádek").toUtf8();
 const QString kSampleIntroText = QStringLiteral("Úvod\nDruhý řádek");
@@ -55,16 +57,10 @@ void BoxCloser::CloseOpenBox() {
   return ::testing::AssertionSuccess();
 }
 
-void WindowFixture::SetUp() {
-  ASSERT_TRUE(dir_.isValid());
-  previousDir_ = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-}
-
 void WindowFixture::TearDown() {
   form_.reset();
-  QDir::setCurrent(previousDir_);
   core::SetDecimalSeparator(U'.');
+  InWorkingFolder::TearDown();
 }
 
 void WindowFixture::WriteIntro(const QByteArray& bytes) {
@@ -73,7 +69,7 @@ void WindowFixture::WriteIntro(const QByteArray& bytes) {
   ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-QString WindowFixture::IntroPath() const { return dir_.filePath(QStringLiteral("uvod.txt")); }
+QString WindowFixture::IntroPath() const { return FilePath(QStringLiteral("uvod.txt")); }
 
 TForm1& WindowFixture::Open() {
   form_ = std::make_unique<TForm1>();
@@ -99,16 +95,22 @@ void WindowFixture::TypeInto(QLineEdit* field, const QString& text) {
 
 void WindowFixture::Store(const QString& text) {
   TypeInto(form_->Edit2, text);
-  // A message box just closed may have let the blink switch the button off for a moment.
-  if (!form_->Button2->isEnabled()) {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Button2->isEnabled(); }));
-  }
   Click(form_->Button2);
 }
 
 void WindowFixture::AddItem(const QString& text) {
   Click(form_->Button1);
   Store(text);
+}
+
+void WindowFixture::PasteValues(const std::vector<int>& values) {
+  QString column;
+  for (const int value : values) column += QString::number(value) + u'\n';
+  form_->PasteList(column);
+}
+
+void WindowFixture::FillUpTo(int count) {
+  PasteValues(std::vector<int>(static_cast<std::size_t>(count - form_->List().Count()), 0));
 }
 
 QColor WindowFixture::ChartPixel(int x, int y) const {
@@ -124,6 +126,8 @@ std::vector<QString> WindowFixture::Results() const {
 }
 
 QStringList WindowFixture::PanelLines() const { return form_->Memo1->toPlainText().split(u'\n'); }
+
+}  // namespace statistika::ui
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 

@@ -9,16 +9,18 @@
 #include <QColor>
 #include <QMessageBox>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 #include <ostream>
 #include <vector>
 
 #include "ui/Unit1.h"
+#include "working_folder.h"
 
 class QAbstractButton;
 class QLineEdit;
+
+namespace statistika::ui {
 
 struct SeenBox {
   QString title;
@@ -50,9 +52,8 @@ class BoxCloser {
 extern const QByteArray kSampleIntro;
 extern const QString kSampleIntroText;
 
-class WindowFixture : public ::testing::Test {
+class WindowFixture : public InWorkingFolder {
  protected:
-  void SetUp() override;
   void TearDown() override;
 
   // Writes "uvod.txt" into the window's working directory.
@@ -69,6 +70,10 @@ class WindowFixture : public ::testing::Test {
   void Store(const QString& text);
   // Presses "Přidat položku" and stores a value into the new item.
   void AddItem(const QString& text);
+  // Pastes the values as one column into the value field: the quick way to a long list.
+  void PasteValues(const std::vector<int>& values);
+  // Pastes zeros until the list holds count items.
+  void FillUpTo(int count);
 
   QColor ChartPixel(int x, int y) const;
   // The seven result fields in the order Součet, Aritmetický průměr, Geometrický průměr, Min,
@@ -79,10 +84,6 @@ class WindowFixture : public ::testing::Test {
   BoxCloser boxes_;
   std::unique_ptr<TForm1> form_;
   bool creditWasRunning_ = false;
-
- private:
-  QTemporaryDir dir_;
-  QString previousDir_;
 };
 
 // The window opened on the sample introductory text.
@@ -95,13 +96,15 @@ class WindowTest : public WindowFixture {
   }
 };
 
-// Readable failure messages.
-void PrintTo(const QString& text, std::ostream* out);
-void PrintTo(const QColor& color, std::ostream* out);
-
 // Colours of the charts.
 inline const QColor kChartGreen(0, 128, 0);
 inline const QColor kChartRed(255, 0, 0);
 inline const QColor kChartBlue(0, 0, 255);
 inline const QColor kWhite(255, 255, 255);
 inline const QColor kBlack(0, 0, 0);
+
+}  // namespace statistika::ui
+
+// Readable failure messages, found by GoogleTest beside the Qt types they print.
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QColor& color, std::ostream* out);

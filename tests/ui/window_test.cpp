@@ -2,6 +2,7 @@
 // What the window offers beyond its commands: keyboard order, names for screen readers, the
 // regional decimal separator, and the error box for whatever throws.
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +15,8 @@
 #include "ui/layout.h"
 #include "ui/message_boxes.h"
 #include "window_fixture.h"
+
+namespace statistika::ui {
 
 namespace {
 
@@ -29,6 +32,44 @@ TEST_F(WindowTest, TabWalksTheControlsInDesignedOrder) {
   EXPECT_EQ(walked, (QStringList{"Memo1", "Edit1", "Button1", "Button2", "Edit2", "Button3",
                                  "BitBtn1", "BitBtn2", "Edit3", "Edit4", "Edit5", "Button4",
                                  "Edit6", "Edit7", "Edit8", "Edit9", "Button5", "Memo1"}));
+}
+
+// What the program wrote stays as it wrote it: typing, deleting, pasting and cutting change
+// nothing, while selecting and copying work as in any field.
+TEST_F(WindowTest, ShownFieldsTakeNoTyping) {
+  QApplication::setActiveWindow(form_.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  AddItem(QStringLiteral("2,5"));
+  Click(form_->Button4);  // the item report in the text panel
+  QWidget* const shown[] = {form_->Edit1, form_->Edit3, form_->Edit4, form_->Edit5, form_->Edit6,
+                            form_->Edit7, form_->Edit8, form_->Edit9, form_->Memo1};
+  const auto textOf = [](QWidget* w) {
+    if (auto* field = qobject_cast<QLineEdit*>(w)) return field->text();
+    return qobject_cast<QPlainTextEdit*>(w)->toPlainText();
+  };
+  for (QWidget* control : shown) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    const QString before = textOf(control);
+    QTest::mouseClick(control, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    QGuiApplication::clipboard()->setText(QStringLiteral("ahoj 999"));
+    QTest::keyClick(form_->windowHandle(), Qt::Key_3);
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return}) {
+      QTest::keyClick(form_->windowHandle(), key);
+    }
+    QTest::keyClick(form_->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Delete);
+    EXPECT_EQ(textOf(control), before);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), before);
+  }
+  // The value field alone takes typing.
+  QTest::mouseClick(form_->Edit2, Qt::LeftButton);
+  QTest::keyClick(form_->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(form_->windowHandle(), Qt::Key_3);
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("3"));
 }
 
 TEST_F(WindowTest, FieldsAreNamedAfterTheirLabels) {
@@ -136,3 +177,5 @@ TEST(ErrorBox, ExceptionFromAnyEventIsShown) {
 }
 
 }  // namespace
+
+}  // namespace statistika::ui

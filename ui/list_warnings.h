@@ -5,6 +5,8 @@
 #include <QString>
 #include <string_view>
 
+namespace statistika::ui {
+
 // "POZOR, řádek 7 („abc“) není reálné číslo, nic nebylo přidáno."; a piece too long to read in
 // a message box is cut short with "…".
 QString BadPieceText(int line, std::string_view piece);
@@ -12,3 +14,5 @@ QString BadPieceText(int line, std::string_view piece);
 // The list can take freePlaces more items but pieceCount came: how many more it can take,
 // with the Czech plural ("1 položku", "3 položky", "5 položek").
 QString TooManyItemsText(int freePlaces, long long pieceCount);
+
+}  // namespace statistika::ui

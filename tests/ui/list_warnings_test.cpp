@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "ui/list_warnings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace statistika::ui {
+
+namespace {
+
+TEST(ListWarnings, CzechPluralOfTheFreePlaces) {
+  const std::pair<int, const char*> rows[] = {
+      {1, "POZOR, seznam pojme už jen 1 položku, vkládá se jich 12, nic nebylo přidáno."},
+      {2, "POZOR, seznam pojme už jen 2 položky, vkládá se jich 12, nic nebylo přidáno."},
+      {4, "POZOR, seznam pojme už jen 4 položky, vkládá se jich 12, nic nebylo přidáno."},
+      {5, "POZOR, seznam pojme už jen 5 položek, vkládá se jich 12, nic nebylo přidáno."},
+      {11, "POZOR, seznam pojme už jen 11 položek, vkládá se jich 12, nic nebylo přidáno."},
+      {0,
+       "POZOR, seznam je plný a nepojme žádnou z 12 vkládaných položek, nic nebylo "
+       "přidáno."},
+  };
+  for (const auto& [freePlaces, text] : rows) {
+    EXPECT_EQ(TooManyItemsText(freePlaces, 12), QString::fromUtf8(text));
+  }
+}
+
+TEST(ListWarnings, LongBadPieceIsCutShort) {
+  EXPECT_EQ(BadPieceText(3, std::string(100, 'x') + "\xC4\x8D"),
+            QStringLiteral("POZOR, řádek 3 („%1…“) není reálné číslo, nic nebylo přidáno.")
+                .arg(QString(40, u'x')));
+}
+
+}  // namespace
+
+}  // namespace statistika::ui

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "ui/list_warnings.h"
+
+#include "core/number_text.h"
+
+namespace statistika::ui {
+
+namespace {
+
+constexpr qsizetype kShownPieceLength = 40;
+
+QString ItemsWord(long long count) {
+  if (count == 1) return QStringLiteral("položku");
+  if (count >= 2 && count <= 4) return QStringLiteral("položky");
+  return QStringLiteral("položek");
+}
+
+QString Decimal(long long value) { return QString::fromStdString(core::IntToStr(value)); }
+
+}  // namespace
+
+QString BadPieceText(int line, std::string_view piece) {
+  QString shown = QString::fromUtf8(piece.data(), std::ssize(piece));
+  if (shown.size() > kShownPieceLength) {
+    shown.truncate(kShownPieceLength);
+    // Never half of a surrogate pair.
+    if (shown.back().isHighSurrogate()) shown.chop(1);
+    shown += u'…';
+  }
+  return QStringLiteral("POZOR, řádek %1 („%2“) není reálné číslo, nic nebylo přidáno.")
+      .arg(Decimal(line), shown);
+}
+
+QString TooManyItemsText(int freePlaces, long long pieceCount) {
+  if (freePlaces <= 0) {
+    return QStringLiteral(
+               "POZOR, seznam je plný a nepojme žádnou z %1 vkládaných položek, nic "
+               "nebylo přidáno.")
+        .arg(Decimal(pieceCount));
+  }
+  return QStringLiteral("POZOR, seznam pojme už jen %1 %2, vkládá se jich %3, nic nebylo přidáno.")
+      .arg(Decimal(freePlaces), ItemsWord(freePlaces), Decimal(pieceCount));
+}
+
+}  // namespace statistika::ui

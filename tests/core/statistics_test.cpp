@@ -74,7 +74,7 @@ TEST(ComputeSummary, AfterEditsTheFiguresOfFreshStatistics) {
   ItemList list;
   Statistics kept;
   for (int step = 0; step < 3000; ++step) {
-    switch (random() % 5) {
+    switch (random() % 6) {
       case 0:
         list.Append();
         break;
@@ -86,6 +86,9 @@ TEST(ComputeSummary, AfterEditsTheFiguresOfFreshStatistics) {
         break;
       case 3:
         list.StepUp();
+        break;
+      case 4:  // a removal taken back
+        list.InsertAt(list.Current(), values[random() % std::size(values)]);
         break;
       default:
         list.StoreCurrent(values[random() % std::size(values)]);

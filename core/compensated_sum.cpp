@@ -8,19 +8,6 @@ namespace statistika::core {
 
 namespace {
 
-// A value held as its rounding to extended and the exact remainder that rounding left.
-struct RoundedWithRest {
-  Extended value;
-  Extended rest;
-};
-
-RoundedWithRest TwoSum(Extended a, Extended b) {
-  const Extended sum = a + b;
-  const Extended bPart = sum - a;
-  const Extended aPart = sum - bPart;
-  return {sum, (a - aPart) + (b - bPart)};
-}
-
 bool LastBitOdd(Extended x) {
   int exponent = 0;
   const Extended significand =

@@ -7,16 +7,27 @@
 
 namespace statistika::core {
 
+// A value held as its rounding to extended and the exact remainder that the rounding left.
+struct RoundedWithRest {
+  Extended value;
+  Extended rest;
+};
+
+// Knuth's TwoSum: a + b rounded, and its rounding error, exact in extended, found without
+// comparing the operands, so that a loop of additions has no branch.
+inline RoundedWithRest TwoSum(Extended a, Extended b) {
+  const Extended sum = a + b;
+  const Extended bPart = sum - a;
+  const Extended aPart = sum - bPart;
+  return {sum, (a - aPart) + (b - bPart)};
+}
+
 class CompensatedSum {
  public:
-  // Knuth's TwoSum: the rounding error of the addition, exact in extended, found without
-  // comparing the operands, so a loop of additions has no branch.
   void Add(Extended term) {
-    const Extended sum = sum_ + term;
-    const Extended termPart = sum - sum_;
-    const Extended sumPart = sum - termPart;
-    lost_ += (sum_ - sumPart) + (term - termPart);
-    sum_ = sum;
+    const RoundedWithRest sum = TwoSum(sum_, term);
+    sum_ = sum.value;
+    lost_ += sum.rest;
   }
 
   // The sum, and the sum divided by count, in extended and ready for a rounding to double that

@@ -8,6 +8,8 @@
 #include <limits>
 #include <numbers>
 
+#include "core/item_list.h"
+
 namespace statistika::core {
 
 namespace {
@@ -22,9 +24,10 @@ constexpr std::uint64_t kExponentOfOne = std::uint64_t{kExponentBias} << kFracti
 constexpr int kSubnormalLift = 64;
 const double kSubnormalScale = std::ldexp(1.0, kSubnormalLift);
 
-// Separate products, so that the multiplications of neighbouring items overlap. Each holds
-// significands in [1, 2) of at most a quarter of the items: below 2^2500, far inside extended.
+// Separate products, so that the multiplications of neighbouring items overlap. Significands
+// lie in [1, 2), so even the product of all of them stays inside the range of extended.
 constexpr std::size_t kProducts = 4;
+static_assert(ItemList::kCapacity < std::numeric_limits<Extended>::max_exponent);
 
 // x's significand, in [1, 2); x's binary exponent is added to exponentSum.
 double Significand(double x, long long& exponentSum) {

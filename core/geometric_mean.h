@@ -10,9 +10,10 @@
 
 namespace statistika::core {
 
-// The n-th root of the product of the n items, which must all be positive (and at least one).
-// Its relative error stays near 2^-63, far below a double's last digit, whatever the count: the
-// n roundings of the product are shared out among n factors by the root.
+// The n-th root of the product of the n items: at least one and at most ItemList::kCapacity,
+// all positive. Its relative error stays within a few units in the 64th bit, far below a
+// double's last digit, whatever the count: the root shares the n roundings of the product out
+// among n factors.
 Extended GeometricMeanOf(std::span<const double> items);
 
 }  // namespace statistika::core

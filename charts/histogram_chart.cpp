@@ -10,7 +10,7 @@
 namespace statistika::charts {
 namespace {
 
-constexpr int kDrawnBins = 101;  // the bins that can receive items
+constexpr int kDrawnBins = core::kBinsHoldingItems;
 
 // A bin holding every item is kFullHeight pixels high.
 int BinHeight(int items, int count) {

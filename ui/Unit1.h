@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/item_list.h"
-#include "core/ln_cache.h"
 #include "core/statistics.h"
 #include "ui/credit_line.h"
 #include "ui/intro_text.h"
@@ -199,7 +198,6 @@ class TForm1 : public QWidget {
   // Button5.
   core::ItemList list_;     // the items the user builds
   core::Statistics stats_;  // the figures of the last recalculation
-  core::LnCache logs_;      // the items' logarithms, so that a recalculation only redoes edits
   CreditMarquee credit_;    // the credit line and its position
   IntroTextFile intro_;     // the introductory text, read again only when its file changed
   QUndoStack* history_;

@@ -4,6 +4,8 @@
 // output draws the same layout scaled.
 #pragma once
 
+#include "core/statistics.h"
+
 namespace statistika::charts {
 
 // The chart surface: the size of the image control that shows it.
@@ -27,6 +29,10 @@ constexpr int BarLeft(int n) { return kBarPitch * n + kAxisLeft; }
 // The bar positions the axis holds, position 0 included: bar 102 ends at the axis's right end.
 inline constexpr int kAxisPositions = (kAxisRight - kAxisLeft) / kBarPitch;
 static_assert(BarLeft(kAxisPositions) == kAxisRight);
+
+// The histogram chart draws a bar for each bin that can hold items, bins 1 to kDrawnBins.
+inline constexpr int kDrawnBins = core::kBinsHoldingItems;
+static_assert(BarLeft(kDrawnBins) + kBarPitch <= kAxisRight);
 
 // The value chart's ticks hang below the axis in the middle column of each position they mark:
 // a long one at every labelled position (0 included), a middle one halfway between, a short one

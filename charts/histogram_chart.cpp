@@ -10,8 +10,6 @@
 namespace statistika::charts {
 namespace {
 
-constexpr int kDrawnBins = 101;  // the bins that can receive items
-
 // A bin holding every item is kFullHeight pixels high.
 int BinHeight(int items, int count) {
   // Only drawn for a non-empty list; an empty one gets flat bars rather than a division by 0.

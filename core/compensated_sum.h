@@ -1,27 +1,39 @@
 // SPDX-License-Identifier: MIT
-// A sum in extended precision that also keeps what each addition rounded away (Neumaier's
-// compensated summation), so that 10,000 terms come out as exact as one.
+// A sum in extended precision that also keeps what each addition rounded away, so that 10,000
+// terms come out as exact as one, and the sum and the mean can be rounded to double once.
 #pragma once
-
-#include <cmath>
 
 #include "core/extended.h"
 
 namespace statistika::core {
 
+// A value held as its rounding to extended and the exact remainder that the rounding left.
+struct RoundedWithRest {
+  Extended value;
+  Extended rest;
+};
+
+// Knuth's TwoSum: a + b rounded, and its rounding error, exact in extended, found without
+// comparing the operands, so that a loop of additions has no branch.
+inline RoundedWithRest TwoSum(Extended a, Extended b) {
+  const Extended sum = a + b;
+  const Extended bPart = sum - a;
+  const Extended aPart = sum - bPart;
+  return {sum, (a - aPart) + (b - bPart)};
+}
+
 class CompensatedSum {
  public:
   void Add(Extended term) {
-    const Extended sum = sum_ + term;
-    // The rounding error of the addition is exact in extended; the larger operand keeps it.
-    lost_ += std::fabs(sum_) >= std::fabs(term) ? (sum_ - sum) + term : (term - sum) + sum_;
-    sum_ = sum;
+    const RoundedWithRest sum = TwoSum(sum_, term);
+    sum_ = sum.value;
+    lost_ += sum.rest;
   }
 
-  // The sum rounded once.
-  Extended Value() const { return sum_ + lost_; }
-  // The sum divided by count, with the rounding error of the sum kept apart until the end.
-  Extended DividedBy(Extended count) const { return sum_ / count + lost_ / count; }
+  // The sum, and the sum divided by count, in extended and ready for a rounding to double that
+  // comes out as if the true value were rounded once.
+  Extended SumForDouble() const;
+  Extended MeanForDouble(Extended count) const;
 
  private:
   Extended sum_ = 0;

@@ -228,4 +228,6 @@ void SetDecimalSeparator(char32_t separator) {
 
 char32_t DecimalSeparator() { return g_separator; }
 
+const std::string& DecimalSeparatorText() { return g_separatorText; }
+
 }  // namespace statistika::core

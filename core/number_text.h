@@ -38,5 +38,7 @@ std::string IntToStr(long long value);
 // The decimal separator that FormatNumber writes; "." until set.
 void SetDecimalSeparator(char32_t separator);
 char32_t DecimalSeparator();
+// The same separator in UTF-8.
+const std::string& DecimalSeparatorText();
 
 }  // namespace statistika::core

@@ -7,14 +7,13 @@
 
 #include "core/compensated_sum.h"
 #include "core/extended.h"
+#include "core/geometric_mean.h"
 #include "core/number_text.h"
-#include "core/sort_doubles.h"
 
 namespace statistika::core {
 
 namespace {
 
-constexpr int kBinCount = 100;
 // The histogram's bounds are widened by this margin, so that an item on a bound computed a
 // little off still falls into the bin.
 constexpr Extended kBinMargin = 1e-20L;
@@ -32,47 +31,38 @@ double Store(Extended x, const char* figure) {
 
 }  // namespace
 
-void ComputeSummary(const ItemList& list, Statistics& stats, LnCache& logs) {
+void ComputeSummary(const ItemList& list, Statistics& stats) {
   const std::span<const double> items = list.Items();
   if (items.empty()) return;
-  const auto count = static_cast<Extended>(items.size());
-  const std::span<const Extended> logOf = logs.Update(items);
 
-  double sum = 0;
-  // The window shows the geometric mean to 15 digits; a sum of logarithms near 700 rounded to
-  // double, or 10,000 of them rounded in extended, has fewer correct digits than that.
-  CompensatedSum lnSum;
-  bool hasNonPositive = false;
+  // The sum keeps what each addition rounds away, so the sum and the mean are rounded only once.
+  // The extremes are selected, not branched to; the strict comparisons keep the first of equal
+  // extremes, as +0 and -0 are.
+  CompensatedSum sum;
   double maximum = items[0];
   double minimum = items[0];
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const double v = items[i];
-    sum = Store(Extended{sum} + v, "Součet položek");
-    if (v > 0) {
-      lnSum.Add(logOf[i]);
-    } else {
-      hasNonPositive = true;
-    }
-    if (v > maximum) maximum = v;
-    if (v < minimum) minimum = v;
+  for (const double v : items) {
+    sum.Add(v);
+    maximum = v > maximum ? v : maximum;
+    minimum = v < minimum ? v : minimum;
   }
+  const double sumOfItems = Store(sum.SumForDouble(), "Součet položek");
+  const double mean =
+      Store(sum.MeanForDouble(static_cast<Extended>(items.size())), "Aritmetický průměr");
   const double range = Store(Extended{maximum} - minimum, "Rozpětí položek (maximum − minimum)");
-  const double geometricMean = hasNonPositive
-                                   ? stats.GeometricMean
-                                   : Store(std::exp(lnSum.DividedBy(count)), "Geometrický průměr");
+  const bool hasNonPositive = minimum <= 0;
+  const double geometricMean =
+      hasNonPositive ? stats.GeometricMean : Store(GeometricMeanOf(items), "Geometrický průměr");
 
-  stats.Sum = sum;
-  stats.Mean = static_cast<double>(Extended{sum} / count);
+  stats.Sum = sumOfItems;
+  stats.Mean = mean;
   stats.Minimum = minimum;
   stats.Maximum = maximum;
-  stats.LnSum = static_cast<double>(lnSum.Value());
   stats.HasNonPositive = hasNonPositive;
   stats.GeometricMean = geometricMean;
-  stats.BinCount = kBinCount;
-  stats.Range = range;
   stats.BinWidth = static_cast<double>(Extended{range} / kBinCount);
 
-  SortAscending(items, stats.Sorted);
+  stats.SortedUpdater.Update(items, stats.Sorted);
   const std::vector<double>& sorted = stats.Sorted;
   const std::size_t half = sorted.size() / 2;
   stats.Median = sorted.size() % 2 == 1
@@ -90,7 +80,6 @@ void ComputeHistogram(const ItemList& list, Statistics& stats) {
   }
   const double width = stats.BinWidth;
   const double minimum = stats.Minimum;
-  const int bins = stats.BinCount;
 
   std::array<int, Statistics::kHistogramBins + 1> histogram{};
   if (width == 0) {
@@ -111,8 +100,8 @@ void ComputeHistogram(const ItemList& list, Statistics& stats) {
     for (int i = 0; i < count;) {
       const Extended v = sorted[static_cast<std::size_t>(i)];
       if (lower > v || upper <= v) {
-        if (j == bins) {
-          histogram[static_cast<std::size_t>(bins) + 1] += count - i;
+        if (j == kBinCount) {
+          histogram[kBinsHoldingItems] += count - i;
           break;
         }
         ++j;
@@ -127,7 +116,7 @@ void ComputeHistogram(const ItemList& list, Statistics& stats) {
 
   int modeBin = 1;
   int peak = histogram[1];
-  for (int b = 1; b <= bins + 1; ++b) {
+  for (int b = 1; b <= kBinsHoldingItems; ++b) {
     if (histogram[static_cast<std::size_t>(b)] > peak) {
       peak = histogram[static_cast<std::size_t>(b)];
       modeBin = b;
@@ -137,7 +126,6 @@ void ComputeHistogram(const ItemList& list, Statistics& stats) {
       Store(static_cast<Extended>(modeBin) * width + minimum - Extended{width} / 2, "Modus");
 
   stats.Histogram = histogram;
-  stats.ModeBin = modeBin;
   stats.Modus = modus;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/item_list.h"
-#include "core/ln_cache.h"
+#include "core/sorted_copy.h"
 
 namespace statistika::core {
 
@@ -19,34 +19,41 @@ class FigureOverflow : public std::overflow_error {
   using std::overflow_error::overflow_error;
 };
 
+// The histogram divides the range from the minimum to the maximum into kBinCount bins. An item
+// equal to the maximum may fall just past the last of them, so kBinsHoldingItems can hold items.
+inline constexpr int kBinCount = 100;
+inline constexpr int kBinsHoldingItems = kBinCount + 1;
+
+// The figures of the last recalculation. The window shows Sum, Mean, Minimum, Maximum and Median,
+// and the geometric mean and the modus through their texts below.
 struct Statistics {
-  static constexpr int kHistogramBins = 105;  // bins 1..101 can receive items
+  static constexpr int kHistogramBins = 105;  // bins 1..kBinsHoldingItems can receive items
 
   double Sum = 0;
-  double Mean = 0;
-  double Minimum = 0;
-  double Maximum = 0;
-  double LnSum = 0;  // sum of the natural logarithms of the positive items, rounded once
-  bool HasNonPositive = false;
-  double GeometricMean = 0;    // kept from before when an item is not positive
-  std::vector<double> Sorted;  // the items in ascending order
-  int BinCount = 0;
-  double Range = 0;
-  double BinWidth = 0;
+  double Mean = 0;              // also drawn by the value chart
+  double Minimum = 0;           // also where the histogram starts
+  double Maximum = 0;           // also drawn by the value chart
+  bool HasNonPositive = false;  // read by GeometricMeanText
+  double GeometricMean = 0;     // kept from before when an item is not positive
+  // The items in ascending order, for the histogram and the item report.
+  std::vector<double> Sorted;
+  // What Sorted was made from, so that after an edit of one item only that item moves in it.
+  SortedCopyUpdater SortedUpdater;
+  double BinWidth = 0;  // read by ComputeHistogram and ModusText
   double Median = 0;
 
-  std::array<int, kHistogramBins + 1> Histogram{};  // 1-based: Histogram[b] for bin b
-  int ModeBin = 0;
-  double Modus = 0;
+  // 1-based: Histogram[b] for bin b; drawn by the histogram chart.
+  std::array<int, kHistogramBins + 1> Histogram{};
+  double Modus = 0;  // the centre of the fullest bin, the lowest of equally full ones
 };
 
-// Sum, means, extremes, sorted copy and median. Only for a non-empty list. logs keeps the items'
-// logarithms from one recalculation to the next, so that an edit only pays for the items it
-// changed; the figures are the same with a fresh cache.
+// Sum, means, extremes, sorted copy and median. Only for a non-empty list. The sorted copy is
+// kept in step with the list: after an edit of one item only that item moves in it. The figures
+// are the same as from fresh statistics.
 // Throws FigureOverflow, leaving stats as they were, when a figure does not fit a double.
-void ComputeSummary(const ItemList& list, Statistics& stats, LnCache& logs);
+void ComputeSummary(const ItemList& list, Statistics& stats);
 
-// The 100-bin histogram of the sorted items and the modus. Only right after ComputeSummary of
+// The histogram of the sorted items and the modus. Only right after ComputeSummary of
 // the same list: anything else is a programming error and ends the program.
 // Throws FigureOverflow, leaving stats as they were, when the modus does not fit a double.
 void ComputeHistogram(const ItemList& list, Statistics& stats);

@@ -10,7 +10,6 @@
 
 #include "ui/components.h"
 #include "ui/glyphs.h"
-#include "ui/intro_text.h"
 #include "ui/layout.h"
 #include "ui/message_boxes.h"
 #include "ui/regional_settings.h"
@@ -39,7 +38,7 @@ QString QName(std::string_view name) { return QString::fromUtf8(name.data(), std
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QStringList sampleIntroPaths) : intro_(std::move(sampleIntroPaths)) {
   ReadRegionalDecimalSeparator();
 
   setObjectName(QStringLiteral("Form1"));
@@ -49,11 +48,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   resize(kClientWidth, kClientHeight);
   CreateComponents();
   CreateHistory();
+  CreateListActions();
   WireEvents();
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The history, a child, goes after the members: its signals as it goes find no window to show.
+  history_->disconnect(this);
+}
 
 void TForm1::CreateComponents() {
   Label1 = Make<QLabel>(this, "Label1");
@@ -124,7 +127,7 @@ void TForm1::CreateComponents() {
     field->setAccessibleName(name);
     label->setBuddy(field);
   }
-  // The glyph buttons by their captions without the blanks that pad "Dolu     ", the chart
+  // The glyph buttons by their captions without the blanks that pad "Dolů     ", the chart
   // surface by its heading, and the text panel by what it shows.
   BitBtn1->setAccessibleName(BitBtn1->text().trimmed());
   BitBtn2->setAccessibleName(BitBtn2->text().trimmed());
@@ -155,7 +158,7 @@ void TForm1::WireEvents() {
 
 void TForm1::FormCreate() {
   resize(kClientWidth, kClientHeight);
-  setWindowTitle(QStringLiteral("Statistické výpočty"));
+  setWindowTitle(QString::fromUtf8(kProgramTitle));
   // Without its introductory text the window is still whole: the error is shown once and the
   // start-up goes on.
   RunGuarded([this] { LoadIntroText(); });
@@ -168,8 +171,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LoadIntroText() {
-  static IntroTextFile file;
-  const IntroText& intro = file.Read();
+  const IntroText& intro = intro_.Read();
   // The text the panel already shows would only be laid out anew, and would throw the reader
   // back to its top. Any change of the panel's text forgets which reading it shows.
   if (Memo1->property(kShownReading).toULongLong() == intro.reading) return;

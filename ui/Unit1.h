@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "core/item_list.h"
-#include "core/ln_cache.h"
 #include "core/statistics.h"
 #include "ui/credit_line.h"
+#include "ui/intro_text.h"
+#include "ui/list_dialogs.h"
 #include "ui/list_steps.h"
 #include "ui/value_edit.h"
 
@@ -20,6 +21,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QAction;
+class QMenu;
 class QUndoStack;
 
 namespace statistika::ui {
@@ -33,6 +35,9 @@ inline constexpr int kBlinkStepMs = 100;
 inline constexpr int kBlinkLengthMs = 500;
 inline constexpr int kCreditStepMs = 100;
 
+// The window's title; a list kept in a file puts the file's name before it.
+inline constexpr char kProgramTitle[] = "Statistické výpočty";
+
 // The captions of Button5, which names the chart a press switches to.
 inline constexpr char kShowHistogramCaption[] = "Přepnout na histogram";  // value chart shown
 inline constexpr char kShowValuesCaption[] = "Přepnout na graf hodnot";   // histogram shown
@@ -40,8 +45,9 @@ inline constexpr char kShowValuesCaption[] = "Přepnout na graf hodnot";   // hi
 class TForm1 : public QWidget {
  public:
   // Builds the window from its layout and runs FormCreate. A new window starts from an empty
-  // list, fresh statistics and the credit line's first position.
-  explicit TForm1(QWidget* parent = nullptr);
+  // list, fresh statistics and the credit line's first position. Where the working directory
+  // has no introductory text, the first of sampleIntroPaths that exists is shown.
+  explicit TForm1(QStringList sampleIntroPaths = SampleIntroPaths());
   ~TForm1() override;
 
   // Components, in creation order.
@@ -66,7 +72,7 @@ class TForm1 : public QWidget {
   TValueEdit* Edit2;      // value
   QPushButton* Button3;   // "Odebrat položku"
   QPushButton* BitBtn1;   // "Nahoru"
-  QPushButton* BitBtn2;   // "Dolu"
+  QPushButton* BitBtn2;   // "Dolů"
   QLineEdit* Edit3;       // sum
   QLineEdit* Edit4;       // arithmetic mean
   QLineEdit* Edit5;       // geometric mean
@@ -81,6 +87,10 @@ class TForm1 : public QWidget {
   TTimer* Timer3;         // credit line
   QAction* UndoAction;    // "Zpět", Ctrl+Z
   QAction* RedoAction;    // "Znovu", Ctrl+Shift+Z and Ctrl+Y
+  QAction* NewAction;     // "Nový seznam", Ctrl+N
+  QAction* OpenAction;    // "Otevřít seznam…", Ctrl+O
+  QAction* SaveAction;    // "Uložit seznam", Ctrl+S
+  QAction* SaveAsAction;  // "Uložit seznam jako…", Ctrl+Shift+S
 
   // Start-up (Unit1.cpp).
   void FormCreate();
@@ -105,6 +115,25 @@ class TForm1 : public QWidget {
   // Every change of the list, to be taken back and made again.
   QUndoStack& History() { return *history_; }
 
+  // The list kept in a file (list_keeping.cpp). The title names the file and marks changes
+  // since it was last saved or opened.
+  void NewList();
+  void OpenList();
+  // False when the list was not saved: the dialog was cancelled or the file not written.
+  bool SaveList();
+  bool SaveListAs();
+  // The file's numbers replace the list, as a dropped file's are read.
+  void OpenListFile(const QString& path);
+  // Writes the list to the file, or shows why it cannot and changes nothing.
+  bool SaveListFile(const QString& path);
+  // The file the list came from or went to last; empty for a list that never did.
+  const QString& ListFile() const { return listFile_; }
+  void SetFileDialogs(std::unique_ptr<ListFileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+  // The context menus: the list's commands and the history's; the text panel's adds its own
+  // Kopírovat and Vybrat vše. at is a point of the panel's viewport.
+  QMenu* CreateWindowMenu();
+  QMenu* CreatePanelMenu(const QPoint& at);
+
   // The item report (item_report.cpp).
   void Button4Click();
 
@@ -122,10 +151,18 @@ class TForm1 : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void CreateComponents();
   void CreateHistory();
+  void CreateListActions();
+  void AddListCommands(QMenu& menu, QAction* before);
+  // The list is the file's from now on: the title names it and shows no changes.
+  void KeepListIn(const QString& path);
+  void ShowTitle();
+  QString StartFolder() const;
   void WireEvents();
   void WireListInput();
   void AddListText(std::string_view utf8);
@@ -161,9 +198,12 @@ class TForm1 : public QWidget {
   // Button5.
   core::ItemList list_;     // the items the user builds
   core::Statistics stats_;  // the figures of the last recalculation
-  core::LnCache logs_;      // the items' logarithms, so that a recalculation only redoes edits
   CreditMarquee credit_;    // the credit line and its position
+  IntroTextFile intro_;     // the introductory text, read again only when its file changed
   QUndoStack* history_;
+  QString listFile_;    // the file of the list, absolute; empty for none
+  QString lastFolder_;  // the folder of the file last opened or saved; empty before the first
+  std::unique_ptr<ListFileDialogs> dialogs_ = std::make_unique<DesktopListFileDialogs>();
 };
 
 }  // namespace statistika::ui

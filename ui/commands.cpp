@@ -173,7 +173,7 @@ void TForm1::Recalculate() {
 }
 
 void TForm1::ComputeFigures() {
-  core::ComputeSummary(list_, stats_, logs_);
+  core::ComputeSummary(list_, stats_);
   core::ComputeHistogram(list_, stats_);
 }
 

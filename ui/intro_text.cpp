@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -100,12 +101,40 @@ QStringList SplitLongLines(const QStringList& lines) {
   return shown;
 }
 
-const IntroText& IntroTextFile::Read() {
+QStringList SampleIntroPaths() {
+  const QString name = QString::fromLatin1(kIntroFileName);
+  QStringList paths{QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                    QStringLiteral("/../share/statistika/") + name)};
+#ifdef STATISTIKA_SOURCE_DATA_DIR
+  paths << QDir(QString::fromUtf8(STATISTIKA_SOURCE_DATA_DIR)).filePath(name);
+#endif
+  return paths;
+}
+
+namespace {
+
+// The file to read, with its status: "uvod.txt" in the working directory or else the first
+// sample that exists. Throws the working directory's error when there is none.
+QString FindIntro(const QStringList& samplePaths, struct stat& info) {
   const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(kIntroFileName));
+  if (::stat(QFile::encodeName(path).constData(), &info) == 0) return path;
+  const int error = errno;
+  // Only a missing file gives way to a sample: anything else under the name is the user's.
+  if (error == ENOENT) {
+    for (const QString& sample : samplePaths) {
+      if (::stat(QFile::encodeName(sample).constData(), &info) == 0) return sample;
+    }
+  }
+  ThrowSystemError(path, error);
+}
+
+}  // namespace
+
+const IntroText& IntroTextFile::Read() {
   // A failure forgets the stamp, so that the file is read afresh once it is readable again.
   const std::optional<FileStamp> previous = std::exchange(stamp_, std::nullopt);
   struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0) ThrowSystemError(path, errno);
+  const QString path = FindIntro(samplePaths_, info);
   if (const auto refusal = RefusalOf(info, kMaxIntroBytes);
       refusal != FileContents::Failure::None) {
     ThrowRefusal(path, refusal, 0);

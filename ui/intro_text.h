@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The introductory text: the file "uvod.txt" in the working directory, shown in the text panel.
+// The introductory text: the file "uvod.txt" in the working directory, or else the sample installed
+// beside the program, shown in the text panel.
 #pragma once
 
 #include <QByteArrayView>
@@ -7,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace statistika::ui {
 
@@ -53,15 +55,25 @@ struct IntroText {
   quint64 reading = 0;
 };
 
-// "uvod.txt" in the current working directory, read again only when it has changed. Only a
-// regular file of at most kMaxIntroBytes is read, and it is opened without blocking: a pipe or a
-// device in its place cannot stop the window.
+// Where the sample introductory text lies, in the order looked at: share/statistika/uvod.txt of
+// the prefix the program is installed in (found from the program file's folder), then data/uvod.txt
+// of the source tree a build tree's program was built from.
+QStringList SampleIntroPaths();
+
+// "uvod.txt" in the current working directory or, where there is none, the first of the samples
+// that exists; read again only when it has changed. Only a regular file of at most
+// kMaxIntroBytes is read, and it is opened without blocking: a pipe or a device in its place
+// cannot stop the window.
 class IntroTextFile {
  public:
-  // Throws FileOpenError when the file cannot be read.
+  explicit IntroTextFile(QStringList samplePaths) : samplePaths_(std::move(samplePaths)) {}
+
+  // Throws FileOpenError when the file cannot be read; when neither the working directory nor
+  // a sample has one, the error names the file in the working directory.
   const IntroText& Read();
 
  private:
+  QStringList samplePaths_;
   std::optional<FileStamp> stamp_;
   IntroText last_;
 };

@@ -64,7 +64,7 @@ inline constexpr std::array<HintText, 18> kHints{{
     {"Edit2", "Zadejte novou hodnotu a stiskněte tlačítko \"Uložit položku\""},
     {"Button1",
      "Přidá další položku s hodnotou \"0\" na konec seznamu, položku je nutno aktualizovat "
-     "stiskem tlačítka \"Upravit položku\""},
+     "stiskem tlačítka \"Uložit položku\""},
     {"Button2", "Aktualizuje hodnoty vybrané položky (záznam aktuálních hodnot do seznamu)"},
     {"Button3", "Odebere vybranou položku ze seznamu a posune následující položky"},
     {"BitBtn1", "Posun na položku s indexem vyšším o 1"},
@@ -77,7 +77,7 @@ inline constexpr std::array<HintText, 18> kHints{{
     {"Edit8", "Vypočtené hodnoty"},
     {"Edit9", "Vypočtené hodnoty"},
     {"Button5", "Přepíná mezi zobrazením jednotlivých položek souboru dat a histogramem"},
-    {"Button4", "Zobrazí jednotlivé položeky souboru dat v tabulce"},
+    {"Button4", "Zobrazí jednotlivé položky souboru dat v tabulce"},
     {"Image1", "Zobrazí grafické vyjádření řešeného úkolu ve sloupcových grafech"},
     {"Memo1", "Místo pro textové informace"},
 }};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/message_boxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <exception>
@@ -26,6 +27,27 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
 void ShowWarningBox(const QString& text) { ShowBox(QMessageBox::NoIcon, text); }
 
 void ShowErrorBox(const QString& message) { ShowBox(QMessageBox::Critical, ErrorBoxText(message)); }
+
+SaveAnswer AskToSaveChanges(const QString& fileName) {
+  QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
+                  QStringLiteral("Seznam „%1“ obsahuje neuložené změny. Uložit je?").arg(fileName),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                  QApplication::activeWindow());
+  // The program's own words, with or without Qt's translation.
+  box.button(QMessageBox::Save)->setText(QStringLiteral("Uložit"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("Zahodit"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Zrušit"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveAnswer::Save;
+    case QMessageBox::Discard:
+      return SaveAnswer::Discard;
+    default:
+      return SaveAnswer::Cancel;
+  }
+}
 
 void ShowCurrentException() noexcept {
   try {

@@ -21,6 +21,11 @@ void ShowWarningBox(const QString& text);
 // The stop icon; the text by ErrorBoxText.
 void ShowErrorBox(const QString& message);
 
+enum class SaveAnswer { Save, Discard, Cancel };
+// "Seznam „seznam.txt“ obsahuje neuložené změny. Uložit je?" with "Uložit", "Zahodit" and
+// "Zrušit"; Escape and the window's close button answer "Zrušit".
+SaveAnswer AskToSaveChanges(const QString& fileName);
+
 // Shows the exception that is being handled in the error box. Only inside a catch block.
 void ShowCurrentException() noexcept;
 

@@ -18,6 +18,9 @@ namespace {
 // The write end of the pipe, for the signal handler: it may touch nothing else.
 volatile std::sig_atomic_t wakeFd = -1;
 
+// Only touched from the event loop.
+bool terminationRequested = false;
+
 extern "C" void OnTerminationSignal(int) {
   const int savedErrno = errno;
   const char byte = 1;
@@ -56,6 +59,7 @@ TerminationSignal::~TerminationSignal() {
   // would still find no pipe to write to and do nothing.
   if (sigaction(SIGTERM, &previous_, nullptr) != 0) std::perror("sigaction(SIGTERM)");
   wakeFd = -1;
+  terminationRequested = false;
   delete notifier_;
   ClosePipe();
 }
@@ -71,7 +75,10 @@ void TerminationSignal::CloseWindows() {
   char bytes[16];
   while (read(pipe_[0], bytes, sizeof bytes) > 0) {
   }
+  terminationRequested = true;
   QApplication::closeAllWindows();
 }
+
+bool TerminationRequested() { return terminationRequested; }
 
 }  // namespace statistika::ui

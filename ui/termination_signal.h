@@ -10,9 +10,9 @@ class QSocketNotifier;
 
 namespace statistika::ui {
 
-// While it lives, SIGTERM closes every window (an open message box first); afterwards the
-// handling before it is back. The signal handler only writes a byte into a pipe; the windows
-// are closed from the event loop, where Qt may be called.
+// While it lives, SIGTERM closes every window (an open message box first) without asking
+// anything; afterwards the handling before it is back. The signal handler only writes a byte into
+// a pipe; the windows are closed from the event loop, where Qt may be called.
 // A process has one handling of a signal, so one instance may exist at a time: making a second
 // one while the first lives throws std::logic_error. A pipe or a handler that cannot be set up
 // throws std::system_error.
@@ -32,5 +32,9 @@ class TerminationSignal : public QObject {
   QSocketNotifier* notifier_ = nullptr;
   struct sigaction previous_ {};
 };
+
+// Whether a SIGTERM came while a TerminationSignal lived: a window that would ask before it
+// closes then closes at once, since the session is ending.
+bool TerminationRequested();
 
 }  // namespace statistika::ui

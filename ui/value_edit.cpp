@@ -73,10 +73,15 @@ void TValueEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 QAction* TValueEdit::PasteAction(const QMenu& menu) {
-  // The standard menu names its actions only by their text, "&Paste" and the shortcut after a
-  // tab, translated in the line edit's own context.
+  // Qt names the paste of its text widgets' menus "edit-paste". The line edit of Qt 6.4 leaves
+  // its actions unnamed: there the paste is the action whose text is the line edit's own
+  // "&Paste", in whatever language Qt speaks, before the shortcut's tab.
+  const QList<QAction*> actions = menu.actions();
+  for (QAction* action : actions) {
+    if (action->objectName() == QLatin1String(kPasteActionName)) return action;
+  }
   const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
-  for (QAction* action : menu.actions()) {
+  for (QAction* action : actions) {
     if (action->text().section(u'\t', 0, 0) == paste) return action;
   }
   return nullptr;

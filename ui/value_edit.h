@@ -12,6 +12,9 @@ class QMenu;
 
 namespace statistika::ui {
 
+// Qt's name for the paste action of a text widget's standard context menu.
+inline constexpr char kPasteActionName[] = "edit-paste";
+
 class TValueEdit : public QLineEdit {
  public:
   explicit TValueEdit(QWidget* parent);

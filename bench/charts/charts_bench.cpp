@@ -27,8 +27,7 @@ struct FullList {
       list.Append();
       list.StoreCurrent((i * 37 % 101) - 20.5);
     }
-    core::LnCache logs;
-    core::ComputeSummary(list, stats, logs);
+    core::ComputeSummary(list, stats);
     core::ComputeHistogram(list, stats);
   }
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/column_text.h"
+#include "core/list_text.h"
 #include "core/number_text.h"
 #include "core/sort_doubles.h"
 #include "core/statistics.h"
@@ -32,12 +33,11 @@ ItemList RandomList(int count, unsigned seed = 42) {
 void BM_RecalculateAfterStore(benchmark::State& state) {
   ItemList list = RandomList(ItemList::kCapacity);
   Statistics stats;
-  LnCache logs;
-  ComputeSummary(list, stats, logs);
+  ComputeSummary(list, stats);
   double next = 1;
   for (auto _ : state) {
     list.StoreCurrent(next += 0.5);
-    ComputeSummary(list, stats, logs);
+    ComputeSummary(list, stats);
     ComputeHistogram(list, stats);
     benchmark::DoNotOptimize(stats.Modus);
   }
@@ -48,16 +48,15 @@ BENCHMARK(BM_RecalculateAfterStore)->Unit(benchmark::kMicrosecond);
 void BM_RecalculateAfterRemoveAndAppend(benchmark::State& state) {
   ItemList list = RandomList(ItemList::kCapacity);
   Statistics stats;
-  LnCache logs;
-  ComputeSummary(list, stats, logs);
+  ComputeSummary(list, stats);
   for (auto _ : state) {
     while (list.Current() > ItemList::kCapacity / 2) list.StepDown();
     list.RemoveCurrent();
-    ComputeSummary(list, stats, logs);
+    ComputeSummary(list, stats);
     ComputeHistogram(list, stats);
     list.Append();
     list.StoreCurrent(500);
-    ComputeSummary(list, stats, logs);
+    ComputeSummary(list, stats);
     ComputeHistogram(list, stats);
     benchmark::DoNotOptimize(stats.Modus);
   }
@@ -65,20 +64,32 @@ void BM_RecalculateAfterRemoveAndAppend(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalculateAfterRemoveAndAppend)->Unit(benchmark::kMicrosecond);
 
-// Every logarithm computed anew: a recalculation of a list that shares no item with the last.
+// A list that shares no item with the last one, as after a paste or an open: the whole list is
+// sorted anew.
 void BM_RecalculateCold(benchmark::State& state) {
   const ItemList lists[] = {RandomList(ItemList::kCapacity, 1), RandomList(ItemList::kCapacity, 2)};
   Statistics stats;
-  LnCache logs;
   int which = 0;
   for (auto _ : state) {
     const ItemList& list = lists[which ^= 1];
-    ComputeSummary(list, stats, logs);
+    ComputeSummary(list, stats);
     ComputeHistogram(list, stats);
     benchmark::DoNotOptimize(stats.Modus);
   }
 }
 BENCHMARK(BM_RecalculateCold)->Unit(benchmark::kMicrosecond);
+
+// The first recalculation of fresh statistics, which also pays for their memory.
+void BM_RecalculateFresh(benchmark::State& state) {
+  const ItemList list = RandomList(ItemList::kCapacity);
+  for (auto _ : state) {
+    Statistics stats;
+    ComputeSummary(list, stats);
+    ComputeHistogram(list, stats);
+    benchmark::DoNotOptimize(stats.Modus);
+  }
+}
+BENCHMARK(BM_RecalculateFresh)->Unit(benchmark::kMicrosecond);
 
 // The sorted copy alone, against the standard library's sort of the same items.
 void BM_SortAscending(benchmark::State& state) {
@@ -127,6 +138,13 @@ void BM_FormatNumber(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FormatNumber(values[i++ % 5]));
 }
 BENCHMARK(BM_FormatNumber);
+
+// The text of a saved full list, every item with its shortest round-trip digits.
+void BM_ListFileTextOfFullList(benchmark::State& state) {
+  const ItemList list = RandomList(ItemList::kCapacity);
+  for (auto _ : state) benchmark::DoNotOptimize(ListFileText(list.Items()));
+}
+BENCHMARK(BM_ListFileTextOfFullList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

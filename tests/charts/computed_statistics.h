@@ -10,8 +10,7 @@ namespace statistika::charts {
 // Summary and histogram of a non-empty list.
 inline core::Statistics ComputedStatistics(const core::ItemList& list) {
   core::Statistics stats;
-  core::LnCache logs;
-  core::ComputeSummary(list, stats, logs);
+  core::ComputeSummary(list, stats);
   core::ComputeHistogram(list, stats);
   return stats;
 }

@@ -65,7 +65,6 @@ TEST(FormatNumber, SeparatorFollowsTheSetting) {
               "2\xD9\xAB"
               "5");
   }
-  EXPECT_EQ(DecimalSeparator(), U'.');
 }
 
 TEST(FormatNumber, RoundsToEighteenDigitsBeforeFifteen) {

@@ -18,8 +18,7 @@ namespace {
 Statistics Recalculated(const std::vector<double>& values) {
   const ItemList list = ListOf(values);
   Statistics stats;
-  LnCache logs;
-  ComputeSummary(list, stats, logs);
+  ComputeSummary(list, stats);
   ComputeHistogram(list, stats);
   return stats;
 }
@@ -28,28 +27,23 @@ int Counted(const Statistics& stats) {
   return std::accumulate(stats.Histogram.begin(), stats.Histogram.end(), 0);
 }
 
-TEST(ComputeHistogram, BinsModeBinAndModusText) {
+TEST(ComputeHistogram, BinsAndModusText) {
   struct Case {
     const char* name;
     std::vector<double> items;
     std::vector<std::pair<int, int>> bins;  // bin, items in it; all other bins are empty
-    int modeBin;
-    const char* modus;
+    const char* modus;  // the centre of the fullest bin, with half the bin width
   };
   // A width of 0.1 or 0.04 is a little more than a tenth or a twenty-fifth as a double, so the
   // upper bounds lie a little above the round values: 5, 7 and 10 fall into the bin below.
   const Case cases[] = {
-      {"one item", {5}, {{1, 1}}, 1, "5±0"},
-      {"all equal, large", {-3e200, -3e200, -3e200}, {{1, 3}}, 1, "-3E200±0"},
-      {"all zero", {0, 0}, {{1, 2}}, 1, "0±0"},
-      {"0 and 10", {0, 10}, {{1, 1}, {100, 1}}, 1, "0,05±0,05"},
-      {"1, 1, 5", {1, 1, 5}, {{1, 2}, {100, 1}}, 1, "1,02±0,02"},
-      {"ties go to the lowest bin", {10, 0, 5}, {{1, 1}, {50, 1}, {100, 1}}, 1, "0,05±0,05"},
-      {"fullest bin",
-       {0, 7, 7.01, 7.02, 10},
-       {{1, 1}, {70, 1}, {71, 2}, {100, 1}},
-       71,
-       "7,05±0,05"},
+      {"one item", {5}, {{1, 1}}, "5±0"},
+      {"all equal, large", {-3e200, -3e200, -3e200}, {{1, 3}}, "-3E200±0"},
+      {"all zero", {0, 0}, {{1, 2}}, "0±0"},
+      {"0 and 10", {0, 10}, {{1, 1}, {100, 1}}, "0,05±0,05"},
+      {"1, 1, 5", {1, 1, 5}, {{1, 2}, {100, 1}}, "1,02±0,02"},
+      {"ties go to the lowest bin", {10, 0, 5}, {{1, 1}, {50, 1}, {100, 1}}, "0,05±0,05"},
+      {"fullest bin", {0, 7, 7.01, 7.02, 10}, {{1, 1}, {70, 1}, {71, 2}, {100, 1}}, "7,05±0,05"},
   };
   ScopedSeparator comma(U',');
   for (const Case& c : cases) {
@@ -57,7 +51,6 @@ TEST(ComputeHistogram, BinsModeBinAndModusText) {
     std::array<int, Statistics::kHistogramBins + 1> expected{};
     for (auto [bin, n] : c.bins) expected[static_cast<std::size_t>(bin)] = n;
     EXPECT_EQ(s.Histogram, expected) << c.name;
-    EXPECT_EQ(s.ModeBin, c.modeBin) << c.name;
     EXPECT_EQ(ModusText(s), c.modus) << c.name;
   }
 }
@@ -89,8 +82,7 @@ TEST(ComputeHistogramDeathTest, WithoutASummaryOfTheSameListEndsTheProgram) {
   Statistics never;
   EXPECT_DEATH(ComputeHistogram(list, never), "no summary of this list");
   Statistics ofAnother;
-  LnCache logs;
-  ComputeSummary(ListOf({1, 2}), ofAnother, logs);
+  ComputeSummary(ListOf({1, 2}), ofAnother);
   EXPECT_DEATH(ComputeHistogram(list, ofAnother), "no summary of this list");
 }
 

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <quadmath.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -21,8 +24,7 @@ constexpr double kMax = std::numeric_limits<double>::max();
 
 Statistics SummaryOf(const std::vector<double>& values) {
   Statistics stats;
-  LnCache logs;
-  ComputeSummary(ListOf(values), stats, logs);
+  ComputeSummary(ListOf(values), stats);
   return stats;
 }
 
@@ -54,61 +56,168 @@ TEST(ComputeSummary, FiguresAndTheirTexts) {
   }
 }
 
-TEST(ComputeSummary, SortedCopyRangeAndBinWidth) {
+TEST(ComputeSummary, SortedCopyAndBinWidth) {
   const Statistics s = SummaryOf({3, 1, 2, 2});
   EXPECT_EQ(s.Sorted, (std::vector<double>{1, 2, 2, 3}));
-  EXPECT_EQ(s.BinCount, 100);
-  EXPECT_EQ(s.Range, 2);
   EXPECT_EQ(s.BinWidth, 0.02);
-  const Statistics one = SummaryOf({7});
-  EXPECT_EQ(one.Range, 0);
-  EXPECT_EQ(one.BinWidth, 0);
+  EXPECT_EQ(SummaryOf({7}).BinWidth, 0);
 }
 
-TEST(ComputeSummary, ExtendedPrecisionRoundedWhereStored) {
-  // 1 + (2^-53 + 2^-105): in extended the sum is the tie 1 + 2^-53, which rounds to even, 1;
-  // plain double arithmetic would round up.
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The statistics of the window, kept from one edit to the next, against fresh ones.
+TEST(ComputeSummary, AfterEditsTheFiguresOfFreshStatistics) {
+  std::mt19937_64 random(19);
+  const double values[] = {0.0, -0.0, 2.5, 2.5, -1, 1e-300, 7e300, 0.1, 3};
+  ItemList list;
+  Statistics kept;
+  for (int step = 0; step < 3000; ++step) {
+    switch (random() % 6) {
+      case 0:
+        list.Append();
+        break;
+      case 1:
+        list.RemoveCurrent();
+        break;
+      case 2:
+        list.StepDown();
+        break;
+      case 3:
+        list.StepUp();
+        break;
+      case 4:  // a removal taken back
+        list.InsertAt(list.Current(), values[random() % std::size(values)]);
+        break;
+      default:
+        list.StoreCurrent(values[random() % std::size(values)]);
+    }
+    if (list.Count() == 0) continue;
+    ComputeSummary(list, kept);
+    Statistics fresh;
+    ComputeSummary(list, fresh);
+    const std::string name = "step " + std::to_string(step);
+    ASSERT_EQ(kept.Sorted.size(), fresh.Sorted.size()) << name;
+    for (std::size_t i = 0; i < kept.Sorted.size(); ++i) {
+      ASSERT_TRUE(SameBits(kept.Sorted[i], fresh.Sorted[i])) << name << ", item " << i;
+    }
+    ASSERT_TRUE(SameBits(kept.Median, fresh.Median)) << name;
+    ASSERT_TRUE(SameBits(kept.Minimum, fresh.Minimum)) << name;
+    ASSERT_TRUE(SameBits(kept.Maximum, fresh.Maximum)) << name;
+    ASSERT_TRUE(SameBits(kept.Sum, fresh.Sum)) << name;
+  }
+}
+
+TEST(ComputeSummary, SumAndMeanAreTheTrueValuesRoundedOnce) {
   const double tiny = std::ldexp(1.0, -53) + std::ldexp(1.0, -105);
-  EXPECT_EQ(SummaryOf({1, tiny}).Sum, 1.0);
-  // The sum is rounded after every addition: 2^53 + 1 + 1 stays 2^53.
   const double big = std::ldexp(1.0, 53);
-  EXPECT_EQ(SummaryOf({big, 1, 1}).Sum, big);
+  const double top = std::ldexp(1.0, 1023);
+  const double edge = std::ldexp(1.0, 970);  // half the last unit of the largest double
+  struct Case {
+    const char* name;
+    std::vector<double> items;
+    double sum, mean;
+  };
+  const Case cases[] = {
+      // 1 + 2^-53 + 2^-105 is just above the tie between 1 and 1 + 2^-52; rounded to extended
+      // first, it would be the tie itself and go to the even 1.
+      {"just above a tie", {1, tiny}, 1 + std::ldexp(1.0, -52), 0.5 + std::ldexp(1.0, -53)},
+      {"small items after a large one", {big, 1, 1}, big + 2, (big + 2) / 3},
+      {"small items between cancelling ones", {1, 1e100, 1, -1e100}, 2, 0.5},
+      {"a partial sum beyond the double range", {top, top, -top / 2}, 1.5 * top, top / 2},
+      {"a negative partial sum beyond the range", {-top, -top, top / 2}, -1.5 * top, -top / 2},
+      {"just below the sum that overflows", {kMax, edge, -1e-300}, kMax, kMax / 3},
+      {"the largest mean", {kMax}, kMax, kMax},
+  };
+  for (const Case& c : cases) {
+    const Statistics s = SummaryOf(c.items);
+    EXPECT_EQ(s.Sum, c.sum) << c.name;
+    EXPECT_EQ(s.Mean, c.mean) << c.name;
+  }
+}
+
+// The exact sum of doubles whose exponents span fewer than 113 bits, as decimal data do.
+__float128 QuadSum(const std::vector<double>& items) {
+  __float128 sum = 0;
+  for (double v : items) sum += v;
+  return sum;
+}
+
+TEST(ComputeSummary, LongDecimalListsShowTheirTrueSumAndMean) {
+  // 9,994 values with three decimals, 0 to 200 (in thousandths), that add up to 999448,609.
+  constexpr long long kThousandthsTotal = 999448609;
+  std::mt19937_64 random(14);
+  std::vector<long long> thousandths(9994);
+  long long rest = kThousandthsTotal;
+  for (long long& k : thousandths) rest -= k = static_cast<long long>(random() % 200001);
+  thousandths.back() += rest;
+  ASSERT_GE(thousandths.back(), 0);
+  std::vector<double> threeDecimals;
+  for (long long k : thousandths) threeDecimals.push_back(static_cast<double>(k) / 1000);
+
+  struct Case {
+    const char* name;
+    std::vector<double> items;
+    const char *sum, *mean;
+  };
+  const Case cases[] = {
+      {"10,000 × 0,1", std::vector<double>(10000, 0.1), "1000", "0,1"},
+      {"9,994 values with three decimals", threeDecimals, "999448,609", "100,004863818291"},
+  };
+  ScopedSeparator comma(U',');
+  for (const Case& c : cases) {
+    const Statistics s = SummaryOf(c.items);
+    const __float128 exact = QuadSum(c.items);
+    EXPECT_EQ(s.Sum, static_cast<double>(exact)) << c.name;
+    EXPECT_EQ(s.Mean, static_cast<double>(exact / static_cast<__float128>(c.items.size())))
+        << c.name;
+    EXPECT_EQ(FormatNumber(s.Sum), c.sum) << c.name;
+    EXPECT_EQ(FormatNumber(s.Mean), c.mean) << c.name;
+  }
 }
 
 TEST(ComputeSummary, GeometricMeanKeepsItsValueWhileAnItemIsNotPositive) {
   Statistics stats;
-  LnCache logs;
-  ComputeSummary(ListOf({2, 8}), stats, logs);
-  ComputeSummary(ListOf({2, 8, 0}), stats, logs);
+  ComputeSummary(ListOf({2, 8}), stats);
+  ComputeSummary(ListOf({2, 8, 0}), stats);
   EXPECT_TRUE(stats.HasNonPositive);
   EXPECT_EQ(stats.GeometricMean, 4);
   EXPECT_EQ(GeometricMeanText(stats), "nemá smysl");
 }
 
 TEST(ComputeSummary, OverflowingFigureThrowsAndKeepsTheLastFigures) {
+  // The second item of a list of two is changed to one that makes a figure overflow.
   struct Case {
-    std::vector<double> items;
+    double first, second, changed;
     const char* message;
   };
   const Case cases[] = {
-      {{1e308, 1e308}, "Součet položek přesahuje rozsah reálných čísel"},
-      {{-1e308, 1e308}, "Rozpětí položek (maximum − minimum) přesahuje rozsah reálných čísel"},
+      {1e308, 5e307, 1e308, "Součet položek přesahuje rozsah reálných čísel"},
+      // The exact sum is the tie between the largest double and 2^1024, which rounds away.
+      {-kMax, 2, -std::ldexp(1.0, 970), "Součet položek přesahuje rozsah reálných čísel"},
+      {-1e308, 2, 1e308, "Rozpětí položek (maximum − minimum) přesahuje rozsah reálných čísel"},
   };
   for (const Case& c : cases) {
     Statistics stats;
-    LnCache logs;
-    ComputeSummary(ListOf({1, 2}), stats, logs);
-    const ItemList list = ListOf(c.items);
+    ComputeSummary(ListOf({c.first, c.second}), stats);
+    const Statistics before = stats;
+    ItemList list = ListOf({c.first, c.second});
+    list.StoreCurrent(c.changed);
     try {
-      ComputeSummary(list, stats, logs);
-      ADD_FAILURE() << "no error for " << ::testing::PrintToString(c.items);
+      ComputeSummary(list, stats);
+      ADD_FAILURE() << "no error for " << c.changed;
     } catch (const FigureOverflow& error) {
       EXPECT_STREQ(error.what(), c.message);
     }
-    EXPECT_EQ(stats.Sum, 3);
-    EXPECT_EQ(stats.Maximum, 2);
-    EXPECT_EQ(stats.Sorted, (std::vector<double>{1, 2}));
-    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(stats.Sum, before.Sum);
+    EXPECT_EQ(stats.Maximum, before.Maximum);
+    EXPECT_EQ(stats.Sorted, before.Sorted);
+    // The next recalculation starts from the figures kept, as if the failed one never ran.
+    list.StoreCurrent(c.second);
+    list.Append();
+    ComputeSummary(list, stats);
+    EXPECT_EQ(stats.Sorted, SummaryOf({c.first, c.second, 0}).Sorted);
   }
   // Right at the edge the sum still rounds to the largest double.
   EXPECT_EQ(SummaryOf({kMax, std::ldexp(1.0, 969)}).Sum, kMax);
@@ -130,30 +239,38 @@ TEST(ComputeSummary, GeometricMeanOfEqualItemsIsTheirValueToTheLastDigitShown) {
   }
 }
 
-// The sum of the logarithms computed another way: each logarithm and the sum in quadruple
-// precision.
-__float128 QuadLnSum(const std::vector<double>& items) {
+// The true geometric mean, to far more digits than a double has: each logarithm, their sum and
+// the exponential in quadruple precision.
+__float128 QuadGeometricMean(const std::vector<double>& items) {
   __float128 lnSum = 0;
   for (double v : items) lnSum += logq(v);
-  return lnSum;
+  return expq(lnSum / static_cast<__float128>(items.size()));
 }
 
-TEST(ComputeSummary, GeometricMeanAgreesWithAQuadruplePrecisionReference) {
+TEST(ComputeSummary, GeometricMeanIsTheTrueOneRounded) {
   std::mt19937_64 random(2024);
-  // Items spread over the double range, and items close together far from 1.
   std::uniform_real_distribution<double> exponent(-300, 300);
+  std::uniform_real_distribution<double> ordinary(0.001, 1000);
   std::uniform_real_distribution<double> near(1e200, 1.000001e200);
-  for (bool spread : {true, false}) {
-    std::vector<double> items(10000);
-    for (double& v : items) v = spread ? std::pow(10.0, exponent(random)) : near(random);
-    const __float128 lnSum = QuadLnSum(items);
-    const auto reference = static_cast<double>(expq(lnSum / static_cast<__float128>(items.size())));
-    const Statistics s = SummaryOf(items);
-    EXPECT_EQ(FormatNumber(s.GeometricMean), FormatNumber(reference)) << spread;
-    EXPECT_LE(std::fabs(s.GeometricMean - reference),
-              std::fabs(std::nextafter(reference, 0.0) - reference))
-        << spread;
-    EXPECT_EQ(s.LnSum, static_cast<double>(lnSum)) << spread;  // rounded once
+  std::uniform_real_distribution<double> subnormal(0, 2e-308);
+  const std::function<double()> kinds[] = {
+      [&] { return std::pow(10.0, exponent(random)); },  // over the whole double range
+      [&] { return ordinary(random); },
+      [&] { return near(random); },  // close together, far from 1
+      [&] { return random() % 2 ? subnormal(random) + 5e-324 : ordinary(random); },
+  };
+  for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
+    for (std::size_t count : {1u, 2u, 3u, 5u, 997u, 10000u}) {
+      std::vector<double> items(count);
+      for (double& v : items) v = kinds[kind]();
+      const __float128 truth = QuadGeometricMean(items);
+      const double shown = SummaryOf(items).GeometricMean;
+      // The rounding of a value within 1/64 of a last unit of the true mean: at most one unit
+      // off, and then only when the true mean lies that close to halfway between two doubles.
+      const double unit = std::nextafter(shown, kMax) - shown;
+      EXPECT_LE(static_cast<double>(fabsq(shown - truth)), unit * (0.5 + 1.0 / 64))
+          << "kind " << kind << ", " << count << " items";
+    }
   }
 }
 

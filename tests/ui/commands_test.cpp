@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(, BringingUpAnItem,
                          ::testing::Values(BringUpCase{"Append", &TForm1::Button1, 4},
                                            BringUpCase{"StepUp", &TForm1::BitBtn1, 3},
                                            BringUpCase{"StepDown", &TForm1::BitBtn2, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A long value is selected whole, yet the field still shows its first digits.
 TEST_F(WindowTest, SelectedValueShowsItsStart) {

@@ -251,6 +251,24 @@ TEST_F(HistoryTest, ValueFieldTakesBackItsTypingFirst) {
   EXPECT_EQ(field->text(), QStringLiteral("5"));
 }
 
+// The keys take back and make again from every control that can have the keyboard.
+TEST_F(HistoryTest, KeysWorkWhereverTheFocusIs) {
+  for (const char* name : {"Memo1", "Edit1", "Button1", "Button2", "Edit3", "Edit9", "Button5"}) {
+    AddItem(QStringLiteral("6"));
+    QWidget* focus = form_->findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(focus, nullptr) << name;
+    Undo(focus);
+    EXPECT_EQ(Items(), std::vector<double>{0}) << name;
+    Redo(focus);
+    EXPECT_EQ(Items(), std::vector<double>{6}) << name;
+    Press(focus, Qt::Key_Y, Qt::ControlModifier);  // nothing left to make again
+    Undo(focus);
+    Undo(focus);
+    EXPECT_EQ(Items(), std::vector<double>{}) << name;
+    EXPECT_EQ(form_->Edit3->text(), QStringLiteral("---")) << name;
+  }
+}
+
 // The menus' entries are greyed while there is nothing to take back or make again.
 TEST_F(HistoryTest, ActionsFollowWhatCanBeDone) {
   EXPECT_EQ(form_->UndoAction->text(), QStringLiteral("Zpět"));

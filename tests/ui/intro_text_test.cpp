@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <ostream>
@@ -29,6 +30,9 @@ QByteArray Utf16(const QString& text, bool littleEndian) {
 }
 
 const QString kCzech = QStringLiteral("Příliš žluťoučký kůň\núpěl ďábelské ódy");
+
+// Qt's text for a missing file, in the Czech the program speaks.
+constexpr char kNoSuchFile[] = "Nepodařilo se najít žádný takový soubor nebo adresář";
 
 struct DecodeCase {
   const char* name;
@@ -131,7 +135,7 @@ class IntroFile : public InWorkingFolder {
 // Only a regular file is read: a pipe or a device in its place would stop the window, waiting
 // for a writer or reading without end.
 TEST_F(IntroFile, WhatIsNoRegularFileIsRefused) {
-  IntroTextFile file;
+  IntroTextFile file(QStringList{});
   ASSERT_EQ(::mkfifo(NativePath().constData(), 0600), 0);
   EXPECT_EQ(ErrorOf(file), Refusal("Not a regular file"));
 
@@ -144,11 +148,11 @@ TEST_F(IntroFile, WhatIsNoRegularFileIsRefused) {
   EXPECT_EQ(ErrorOf(file), Refusal("Is a directory"));
   ASSERT_TRUE(QDir().rmdir(Path()));
 
-  EXPECT_EQ(ErrorOf(file), Refusal("No such file or directory"));
+  EXPECT_EQ(ErrorOf(file), Refusal(kNoSuchFile));
 }
 
 TEST_F(IntroFile, MoreThanOneMebibyteIsRefused) {
-  IntroTextFile file;
+  IntroTextFile file(QStringList{});
   Write(QByteArray(kMaxIntroBytes, 'y'));
   EXPECT_EQ(file.Read().text.size(), kMaxIntroBytes + kMaxIntroBytes / kLongestPanelLine - 1);
 
@@ -159,7 +163,7 @@ TEST_F(IntroFile, MoreThanOneMebibyteIsRefused) {
 // The same file, size and modification time: the text read last, even though the bytes were
 // changed behind the program's back. That shows the file was not read again.
 TEST_F(IntroFile, UnchangedFileIsNotReadAgain) {
-  IntroTextFile file;
+  IntroTextFile file(QStringList{});
   Write("first");
   const struct stat before = Stat();
   const IntroText first = file.Read();
@@ -173,7 +177,7 @@ TEST_F(IntroFile, UnchangedFileIsNotReadAgain) {
 }
 
 TEST_F(IntroFile, ChangedFileIsReadAgain) {
-  IntroTextFile file;
+  IntroTextFile file(QStringList{});
   Write("first");
   const struct stat before = Stat();
   const quint64 firstReading = file.Read().reading;
@@ -199,6 +203,76 @@ TEST_F(IntroFile, ChangedFileIsReadAgain) {
   const IntroText fourth = file.Read();
   EXPECT_EQ(fourth.text, QStringLiteral("fourth"));
   EXPECT_GT(fourth.reading, firstReading);
+}
+
+// Started from a folder without "uvod.txt", the program shows the sample installed beside it.
+enum class InWorkingDir { File, Nothing, Folder };
+
+struct FallbackCase {
+  const char* name;
+  InWorkingDir workingDir;
+  bool firstSample;
+  bool secondSample;
+  const char* text;    // the text read, or null for an error
+  const char* reason;  // the error's reason, for the file in the working directory
+};
+
+class IntroFallback : public IntroFile, public ::testing::WithParamInterface<FallbackCase> {
+ protected:
+  QString Sample(const char* folder) const { return samples_.filePath(folder) + "/uvod.txt"; }
+  void WriteSample(const char* folder) {
+    ASSERT_TRUE(QDir(samples_.path()).mkpath(QString::fromUtf8(folder)));
+    Write(Sample(folder), folder);
+  }
+
+  QTemporaryDir samples_;
+};
+
+TEST_P(IntroFallback, WorkingDirectoryFirstThenTheSamplesInOrder) {
+  const FallbackCase& c = GetParam();
+  if (c.workingDir == InWorkingDir::File) Write("working");
+  if (c.workingDir == InWorkingDir::Folder) {
+    ASSERT_TRUE(QDir().mkdir(Path()));
+  }
+  if (c.firstSample) WriteSample("first");
+  if (c.secondSample) WriteSample("second");
+
+  IntroTextFile file({Sample("first"), Sample("second")});
+  if (c.text != nullptr) {
+    EXPECT_EQ(file.Read().text, QString::fromUtf8(c.text));
+  } else {
+    EXPECT_EQ(ErrorOf(file), Refusal(c.reason));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntroFallback,
+    ::testing::Values(
+        FallbackCase{"WorkingDirectoryWins", InWorkingDir::File, true, true, "working", nullptr},
+        FallbackCase{"FirstSample", InWorkingDir::Nothing, true, true, "first", nullptr},
+        FallbackCase{"SecondSampleWhereTheFirstIsMissing", InWorkingDir::Nothing, false, true,
+                     "second", nullptr},
+        // The error names the file in the working directory, as without samples.
+        FallbackCase{"NoneAnywhere", InWorkingDir::Nothing, false, false, nullptr, kNoSuchFile},
+        // Only a missing file gives way to a sample.
+        FallbackCase{"FolderInTheWorkingDirectory", InWorkingDir::Folder, true, true, nullptr,
+                     "Is a directory"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// An installed program finds share/statistika of its own prefix; one in a build tree finds the
+// sample of its source tree.
+TEST(SampleIntroPaths, OwnPrefixThenTheSourceTree) {
+  const QStringList paths = SampleIntroPaths();
+  ASSERT_EQ(paths.size(), 2);
+  EXPECT_EQ(paths[0], QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                      "/../share/statistika/uvod.txt"));
+  EXPECT_TRUE(paths[1].endsWith(QStringLiteral("/data/uvod.txt"))) << paths[1].toStdString();
+  IntroTextFile sample({paths[1]});
+  QTemporaryDir empty;
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(empty.path()));
+  EXPECT_TRUE(sample.Read().text.startsWith(QStringLiteral("Statistické výpočty")));
+  QDir::setCurrent(previous);
 }
 
 }  // namespace

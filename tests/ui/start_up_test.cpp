@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "ui/components.h"
 #include "ui/intro_text.h"
@@ -51,7 +52,10 @@ TEST_F(WindowFixture, WindowStartsAsDesigned) {
 TEST_F(WindowFixture, MissingIntroIsReportedOnceAndStartUpGoesOn) {
   Open();
   const QString error =
-      QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(IntroPath());
+      // The reason is Qt's text for a missing file, in the Czech the program speaks.
+      QStringLiteral(
+          "Cannot open file \"%1\". Nepodařilo se najít žádný takový soubor nebo adresář.")
+          .arg(IntroPath());
   EXPECT_TRUE(boxes_.ShowedOne(QMessageBox::Critical, error));
 
   EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("Memo1"));
@@ -67,6 +71,22 @@ TEST_F(WindowFixture, MissingIntroIsReportedOnceAndStartUpGoesOn) {
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("0"));
   EXPECT_EQ(ChartPixel(0, 0), kBlack);  // the value chart's frame
+}
+
+// Started from a folder without "uvod.txt": the sample beside the program, and no error.
+TEST_F(WindowFixture, WithoutIntroInTheWorkingDirectoryTheSampleIsShown) {
+  QTemporaryDir installed;
+  const QString sample = installed.filePath(QStringLiteral("uvod.txt"));
+  QFile file(sample);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(kSampleIntro);
+  file.close();
+  sampleIntroPaths_ = {installed.filePath(QStringLiteral("nothing/uvod.txt")), sample};
+  Open();
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(form_->Memo1->toPlainText(), kSampleIntroText);
+  AddItem(QStringLiteral("2"));
+  EXPECT_TRUE(boxes_.Seen().empty());
 }
 
 // What cannot be an introductory text is refused before it is read, as a missing file is: a

@@ -64,6 +64,23 @@ TEST_F(TerminationTest, ClosesAnOpenMessageBoxFirst) {
   EXPECT_FALSE(form.isVisible());
 }
 
+// A logout does not wait for the question about unsaved changes: the window closes at once, and
+// one whose question is already open closes after it.
+TEST_F(TerminationTest, ClosesAListWithUnsavedChangesWithoutAsking) {
+  for (const bool questionOpen : {false, true}) {
+    TerminationSignal closeOnTerminate;
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(form.SaveListFile(QDir::current().filePath(QStringLiteral("seznam.txt"))));
+    form.Button1Click();
+    if (questionOpen) QTimer::singleShot(0, [&form] { form.close(); });
+    QTimer::singleShot(0, &SendTerminationSignal);
+    EXPECT_EQ(RunEventLoop(), 0) << questionOpen;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << questionOpen;
+    EXPECT_FALSE(form.isVisible()) << questionOpen;
+  }
+}
+
 TEST(TerminationSignalLifetime, PutsThePreviousHandlingBack) {
   const auto before = std::signal(SIGTERM, SIG_IGN);
   { TerminationSignal closeOnTerminate; }

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -28,12 +29,18 @@ BoxCloser::BoxCloser() {
 void BoxCloser::CloseOpenBox() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (box == nullptr || !box->isVisible()) return;
-  seen_.push_back(
-      {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())});
-  if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+  QStringList buttonTexts;
+  for (const QAbstractButton* button : box->findChild<QDialogButtonBox*>()->buttons()) {
+    buttonTexts << button->text();
+  }
+  seen_.push_back({box->windowTitle(), box->text(), box->icon(),
+                   static_cast<int>(box->buttons().size()), buttonTexts});
+  if (QAbstractButton* answer = box->button(answer_)) {
+    answer->click();
+  } else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
     ok->click();
   } else {
-    box->reject();
+    QTest::keyClick(box, Qt::Key_Escape);
   }
 }
 
@@ -72,7 +79,7 @@ void WindowFixture::WriteIntro(const QByteArray& bytes) {
 QString WindowFixture::IntroPath() const { return FilePath(QStringLiteral("uvod.txt")); }
 
 TForm1& WindowFixture::Open() {
-  form_ = std::make_unique<TForm1>();
+  form_ = std::make_unique<TForm1>(sampleIntroPaths_);
   creditWasRunning_ = form_->Timer3->isActive();
   form_->Timer3->stop();
   form_->show();

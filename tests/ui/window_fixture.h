@@ -27,15 +27,18 @@ struct SeenBox {
   QString text;
   QMessageBox::Icon icon;
   int buttons;
+  QStringList buttonTexts;  // in the order the box shows them
 };
 
-// Watches for modal message boxes and answers each with its OK button, so that no test is ever
-// left waiting on one.
+// Watches for modal message boxes and answers each with its OK button, or with Escape where it
+// has none, so that no test is ever left waiting on one.
 class BoxCloser {
  public:
   BoxCloser();
   const std::vector<SeenBox>& Seen() const { return seen_; }
   void Forget() { seen_.clear(); }
+  // The boxes from now on are answered with this button where they have it.
+  void AnswerWith(QMessageBox::StandardButton button) { answer_ = button; }
 
   // Succeeds when exactly one box was seen since the last Forget(): with this icon and text,
   // one OK button and the application title as caption.
@@ -46,6 +49,7 @@ class BoxCloser {
 
   QTimer timer_;
   std::vector<SeenBox> seen_;
+  QMessageBox::StandardButton answer_ = QMessageBox::Ok;
 };
 
 // The introductory text most tests start with: UTF-8 with a byte-order mark.
@@ -82,6 +86,8 @@ class WindowFixture : public InWorkingFolder {
   QStringList PanelLines() const;
 
   BoxCloser boxes_;
+  // Where the window looks for a sample introductory text: nowhere, unless a test says so.
+  QStringList sampleIntroPaths_;
   std::unique_ptr<TForm1> form_;
   bool creditWasRunning_ = false;
 };

@@ -78,7 +78,7 @@ TEST_F(WindowTest, FieldsAreNamedAfterTheirLabels) {
       {form_->Edit2, "Hodnota položky"},
       {form_->Edit3, "Součet"},
       {form_->Edit4, "Aritmetický průměr"},
-      {form_->Edit5, "Geometický průměr"},
+      {form_->Edit5, "Geometrický průměr"},
       {form_->Edit6, "Min"},
       {form_->Edit7, "Max"},
       {form_->Edit8, "Medián"},
@@ -100,7 +100,7 @@ TEST_F(WindowTest, OpensWithFocusOnFirstOfTabOrder) {
 TEST_F(WindowTest, ControlsWithoutLabelsHaveNames) {
   const std::pair<QWidget*, const char*> rows[] = {
       {form_->BitBtn1, "Nahoru"},
-      {form_->BitBtn2, "Dolu"},  // the caption's trailing blanks are no part of it
+      {form_->BitBtn2, "Dolů"},  // the caption's trailing blanks are no part of it
       {form_->Image1, "Grafická vyjádření"},
       {form_->Memo1, "Úvodní text a seznam položek"},
   };

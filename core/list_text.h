@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+// The text of a saved list: what "Uložit seznam" writes and "Otevřít seznam…" reads back.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace statistika::core {
+
+// UTF-8, one item a line in entry order, each line ending in LF, no heading: a spreadsheet opens
+// it as one column. Each number has the shortest digits that read back to the same double
+// (std::to_chars), with the regional decimal separator (DecimalSeparator) in place of ".", so a
+// list read back by ReadColumnText has the same items bit for bit. The 15 digits of the fields
+// would lose digits.
+std::string ListFileText(std::span<const double> items);
+
+}  // namespace statistika::core

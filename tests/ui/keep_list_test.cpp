@@ -1,0 +1,523 @@
+// SPDX-License-Identifier: MIT
+// The list kept in a file: save, open and new with their keys and menus, the title's marks, save
+// errors that change nothing, and the question before a window with unsaved changes closes.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QUndoStack>
+#include <bit>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/item_list.h"
+#include "ui/list_dialogs.h"
+#include "ui/list_warnings.h"
+#include "window_fixture.h"
+
+namespace statistika::ui {
+
+namespace {
+
+// Chooses the files a test names instead of asking a person, and notes where each dialog would
+// have started.
+class ChosenFiles final : public ListFileDialogs {
+ public:
+  QString FileToOpen(QWidget*, const QString& folder) override { return Next(folder); }
+  QString FileToSave(QWidget*, const QString& suggested) override { return Next(suggested); }
+
+  QString next;          // the file the next dialog chooses; empty cancels it
+  QStringList startsIn;  // where each dialog started
+
+ private:
+  QString Next(const QString& start) {
+    startsIn << start;
+    return std::exchange(next, QString());
+  }
+};
+
+// "Uložit seznam jako…", whatever the desktop's keys.
+const QKeySequence kSaveAs(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+
+// Qt's text for a missing file, in the Czech the program speaks.
+const QString kNoSuchFile = QStringLiteral("Nepodařilo se najít žádný takový soubor nebo adresář");
+
+class KeepListTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(files_.isValid());
+    auto dialogs = std::make_unique<ChosenFiles>();
+    dialogs_ = dialogs.get();
+    form_->SetFileDialogs(std::move(dialogs));
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  // A key as a person presses it, with the keyboard on a button.
+  void Press(const QKeySequence& key) {
+    if (!form_->isActiveWindow()) {
+      form_->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+    form_->Button1->setFocus();
+    QTest::keySequence(form_->Button1, key);
+  }
+  void PressChoosing(const QKeySequence& key, const QString& file) {
+    dialogs_->next = file;
+    Press(key);
+  }
+
+  // Where the last dialog started; "(none)" when no dialog came.
+  QString LastStart() {
+    return dialogs_->startsIn.isEmpty() ? QStringLiteral("(none)") : dialogs_->startsIn.takeLast();
+  }
+  QString File(const QString& name) const { return files_.filePath(name); }
+  static QByteArray Content(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+  }
+  static void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+
+  std::vector<double> Items() const {
+    const auto items = form_->List().Items();
+    return {items.begin(), items.end()};
+  }
+  static QString Titled(const char* file) {
+    return QString::fromUtf8(file) + QStringLiteral("[*] – Statistické výpočty");
+  }
+  ::testing::AssertionResult TitleIs(const QString& title, bool modified) const {
+    if (form_->windowTitle() == title && form_->isWindowModified() == modified) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "the title is \"" << form_->windowTitle().toStdString() << "\", "
+           << (form_->isWindowModified() ? "modified" : "unmodified");
+  }
+
+  // A list of one item that went to "seznam.txt" and has changed since.
+  void SaveThenChange() {
+    AddItem(QStringLiteral("1"));
+    ASSERT_TRUE(form_->SaveListFile(File(QStringLiteral("seznam.txt"))));
+    AddItem(QStringLiteral("2"));
+    ASSERT_TRUE(TitleIs(Titled("seznam.txt"), true));
+    boxes_.Forget();
+  }
+
+  QTemporaryDir files_;
+  ChosenFiles* dialogs_ = nullptr;
+};
+
+TEST_F(KeepListTest, KeysSaveOpenAndStartAfreshAndTheTitleFollows) {
+  const QString list = File(QStringLiteral("seznam.txt"));
+  const QString copy = File(QStringLiteral("kopie.csv"));
+  EXPECT_TRUE(TitleIs(QStringLiteral("Statistické výpočty"), false));
+  AddItem(QStringLiteral("2,5"));
+  EXPECT_TRUE(TitleIs(QStringLiteral("Statistické výpočty"), false));
+
+  // A list without a file asks for one, in the home folder at first.
+  PressChoosing(QKeySequence::Save, list);
+  EXPECT_EQ(LastStart(), QDir::home().filePath(QStringLiteral("seznam.txt")));
+  EXPECT_EQ(Content(list), "2,5\n");
+  EXPECT_EQ(form_->ListFile(), list);
+  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), false));
+
+  // Changes since the save are marked, and no longer once they are taken back.
+  AddItem(QStringLiteral("-1e-300"));
+  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), true));
+  Press(QKeySequence::Undo);
+  Press(QKeySequence::Undo);
+  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), false));
+  Press(QKeySequence::Redo);
+  Press(QKeySequence::Redo);
+  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), true));
+
+  // A list with a file is saved there without a dialog.
+  Press(QKeySequence::Save);
+  EXPECT_TRUE(dialogs_->startsIn.isEmpty());
+  EXPECT_EQ(Content(list), "2,5\n-1e-300\n");
+  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), false));
+
+  Press(QKeySequence::New);
+  EXPECT_TRUE(Items().empty());
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("0 z 0"));
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("---"));
+  EXPECT_TRUE(form_->ListFile().isEmpty());
+  EXPECT_TRUE(TitleIs(QStringLiteral("Statistické výpočty"), false));
+
+  // The open dialog starts in the folder of the last file; the items come back bit for bit,
+  // the last one selected.
+  PressChoosing(QKeySequence::Open, list);
+  EXPECT_EQ(LastStart(), files_.path());
+  ASSERT_EQ(Items().size(), 2U);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(Items()[1]), std::bit_cast<std::uint64_t>(-1e-300));
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("2 z 2"));
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("2,5"));
+  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), false));
+
+  // The open is one step: taking it back brings the empty list, a change since the open.
+  Press(QKeySequence::Undo);
+  EXPECT_TRUE(Items().empty());
+  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), true));
+
+  PressChoosing(kSaveAs, copy);
+  EXPECT_EQ(LastStart(), list);
+  EXPECT_EQ(Content(copy), "");
+  EXPECT_TRUE(TitleIs(Titled("kopie.csv"), false));
+  EXPECT_TRUE(boxes_.Seen().empty());
+}
+
+TEST_F(KeepListTest, CancelledDialogsChangeNothing) {
+  AddItem(QStringLiteral("3"));
+  Press(QKeySequence::Save);
+  Press(QKeySequence::Open);
+  EXPECT_EQ(dialogs_->startsIn.size(), 2);
+  EXPECT_EQ(Items(), std::vector<double>{3});
+  EXPECT_TRUE(form_->ListFile().isEmpty());
+  EXPECT_TRUE(QDir(files_.path()).isEmpty());
+}
+
+// The reader of a dropped file, with its messages; nothing in the window changes.
+struct RefusedOpen {
+  const char* name;
+  QByteArray bytes;  // written as "seznam.txt"; null: no file
+  QMessageBox::Icon icon;
+  std::function<QString(const QString& path)> message;
+};
+
+class RefusedOpenTest : public KeepListTest, public ::testing::WithParamInterface<RefusedOpen> {};
+
+TEST_P(RefusedOpenTest, LeavesTheWindowAsItWas) {
+  AddItem(QStringLiteral("7"));
+  const int steps = form_->History().count();
+  const QString path = File(QStringLiteral("seznam.txt"));
+  if (!GetParam().bytes.isNull()) Write(path, GetParam().bytes);
+  boxes_.Forget();
+  PressChoosing(QKeySequence::Open, path);
+  EXPECT_TRUE(boxes_.ShowedOne(GetParam().icon, GetParam().message(path)));
+  EXPECT_EQ(Items(), std::vector<double>{7});
+  EXPECT_EQ(form_->History().count(), steps);
+  EXPECT_TRUE(form_->ListFile().isEmpty());
+  EXPECT_TRUE(TitleIs(QStringLiteral("Statistické výpočty"), false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedOpenTest,
+    ::testing::Values(
+        RefusedOpen{"BadPiece", "1\nabc\n", QMessageBox::NoIcon,
+                    [](const QString&) { return BadPieceText(2, "abc"); }},
+        RefusedOpen{"TooMany", QByteArray(core::ItemList::kCapacity + 1, '\n').replace("\n", "1\n"),
+                    QMessageBox::NoIcon,
+                    [](const QString&) {
+                      return TooManyItemsText(core::ItemList::kCapacity,
+                                              core::ItemList::kCapacity + 1);
+                    }},
+        RefusedOpen{"NotUtf8", "1\n2,5\xE9\n", QMessageBox::NoIcon,
+                    [](const QString& path) {
+                      return QStringLiteral(
+                                 "POZOR, soubor „%1“ není text v kódování UTF-8, nic nebylo "
+                                 "přidáno.")
+                          .arg(path);
+                    }},
+        RefusedOpen{"Missing", QByteArray(), QMessageBox::Critical,
+                    [](const QString& path) {
+                      return QStringLiteral("Soubor „%1“ nelze přečíst (%2), nic nebylo přidáno.")
+                          .arg(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
+                    }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A save that fails shows why, and the window, its title and any old file stay as they were.
+struct FailedSave {
+  const char* name;
+  // Puts something in the way and returns the path to save to.
+  std::function<QString(const QString& folder)> prepare;
+  std::function<QString()> reason;
+};
+
+class FailedSaveTest : public KeepListTest, public ::testing::WithParamInterface<FailedSave> {};
+
+TEST_P(FailedSaveTest, ChangesNothing) {
+  SaveThenChange();
+  const QString path = GetParam().prepare(files_.path());
+  QFileInfo before(path);
+  PressChoosing(kSaveAs, path);
+  EXPECT_TRUE(boxes_.ShowedOne(
+      QMessageBox::Critical,
+      QStringLiteral("Seznam nelze uložit do „%1“ (%2).").arg(path, GetParam().reason())));
+  EXPECT_EQ(form_->ListFile(), File(QStringLiteral("seznam.txt")));
+  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), true));
+  EXPECT_EQ(Items(), (std::vector<double>{1, 2}));
+  EXPECT_EQ(Content(File(QStringLiteral("seznam.txt"))), "1\n");
+  // What stood in the way is still there, of the same kind.
+  const QFileInfo after(path);
+  EXPECT_EQ(after.exists(), before.exists());
+  EXPECT_EQ(after.isDir(), before.isDir());
+  EXPECT_EQ(after.isSymLink(), before.isSymLink());
+  struct stat status {};
+  if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISLNK(status.st_mode)) {
+    EXPECT_FALSE(S_ISREG(status.st_mode));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, FailedSaveTest,
+    ::testing::Values(
+        FailedSave{"MissingFolder",
+                   [](const QString& folder) { return folder + QStringLiteral("/chybí/s.txt"); },
+                   [] { return kNoSuchFile; }},
+        FailedSave{"Folder",
+                   [](const QString& folder) {
+                     const QString path = folder + QStringLiteral("/složka");
+                     EXPECT_TRUE(QDir().mkdir(path));
+                     return path;
+                   },
+                   [] { return QStringLiteral("Název souboru označuje adresář"); }},
+        FailedSave{
+            "InsideAFile",
+            [](const QString& folder) { return folder + QStringLiteral("/seznam.txt/s.txt"); },
+            [] { return QString::fromLocal8Bit(std::strerror(ENOTDIR)); }},
+        FailedSave{"Pipe",
+                   [](const QString& folder) {
+                     const QString path = folder + QStringLiteral("/roura");
+                     EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                     return path;
+                   },
+                   [] { return QStringLiteral("není obyčejný soubor"); }},
+        // The link would be followed, and the rename would put a file in the pipe's place.
+        FailedSave{"LinkToAPipe",
+                   [](const QString& folder) {
+                     const QString pipe = folder + QStringLiteral("/roura");
+                     EXPECT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+                     const QString link = folder + QStringLiteral("/odkaz");
+                     EXPECT_TRUE(QFile::link(pipe, link));
+                     return link;
+                   },
+                   [] { return QStringLiteral("není obyčejný soubor"); }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The file size limit stands in for a full disk: the write fails half way through.
+TEST_F(KeepListTest, WriteFailingHalfWayLeavesTheOldFileWhole) {
+  const QString path = File(QStringLiteral("seznam.txt"));
+  Write(path, "staré\n");
+  FillUpTo(core::ItemList::kCapacity);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit small = previous;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  boxes_.Forget();
+  const bool saved = form_->SaveListFile(path);
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(boxes_.ShowedOne(QMessageBox::Critical,
+                               QStringLiteral("Seznam nelze uložit do „%1“ (%2).")
+                                   .arg(path, QString::fromLocal8Bit(std::strerror(EFBIG)))));
+  EXPECT_EQ(Content(path), QStringLiteral("staré\n").toUtf8());
+  EXPECT_EQ(QDir(files_.path()).entryList(QDir::Files), QStringList{"seznam.txt"});
+  EXPECT_TRUE(form_->ListFile().isEmpty());
+}
+
+TEST_F(KeepListTest, FolderWithoutWritePermissionLeavesTheOldFileWhole) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  const QString path = File(QStringLiteral("seznam.txt"));
+  Write(path, "staré\n");
+  ASSERT_TRUE(QFile::setPermissions(files_.path(), QFile::ReadOwner | QFile::ExeOwner));
+  AddItem(QStringLiteral("1"));
+  boxes_.Forget();
+  EXPECT_FALSE(form_->SaveListFile(path));
+  QFile::setPermissions(files_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ASSERT_EQ(boxes_.Seen().size(), 1U);
+  EXPECT_TRUE(boxes_.Seen().front().text.startsWith(QStringLiteral("Seznam nelze uložit do")));
+  EXPECT_EQ(Content(path), QStringLiteral("staré\n").toUtf8());
+}
+
+// The question before a list with unsaved changes closes, and what each answer does.
+struct CloseAnswer {
+  const char* name;
+  QMessageBox::StandardButton button;  // Escape where the box has no such button
+  bool closes;
+  QByteArray fileAfter;
+};
+
+class CloseQuestion : public KeepListTest, public ::testing::WithParamInterface<CloseAnswer> {};
+
+TEST_P(CloseQuestion, AnswerDecides) {
+  SaveThenChange();
+  boxes_.AnswerWith(GetParam().button);
+  EXPECT_EQ(form_->close(), GetParam().closes);
+  ASSERT_EQ(boxes_.Seen().size(), 1U);
+  const SeenBox& box = boxes_.Seen().front();
+  EXPECT_EQ(box.text, QStringLiteral("Seznam „seznam.txt“ obsahuje neuložené změny. Uložit je?"));
+  EXPECT_EQ(box.title, QStringLiteral("ui_tests"));
+  QStringList buttons = box.buttonTexts;
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"Uložit", "Zahodit", "Zrušit"}));
+  EXPECT_EQ(form_->isVisible(), !GetParam().closes);
+  EXPECT_EQ(Content(File(QStringLiteral("seznam.txt"))), GetParam().fileAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseQuestion,
+    ::testing::Values(CloseAnswer{"Save", QMessageBox::Save, true, "1\n2\n"},
+                      CloseAnswer{"Discard", QMessageBox::Discard, true, "1\n"},
+                      CloseAnswer{"Cancel", QMessageBox::Cancel, false, "1\n"},
+                      CloseAnswer{"Escape", QMessageBox::NoButton, false, "1\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// An answer "Uložit" whose save fails keeps the window open.
+TEST_F(KeepListTest, CloseStaysOpenWhenTheSaveFails) {
+  SaveThenChange();
+  ASSERT_TRUE(QFile::remove(File(QStringLiteral("seznam.txt"))));
+  ASSERT_TRUE(QDir().mkdir(File(QStringLiteral("seznam.txt"))));
+  boxes_.AnswerWith(QMessageBox::Save);
+  EXPECT_FALSE(form_->close());
+  ASSERT_EQ(boxes_.Seen().size(), 2U);
+  EXPECT_TRUE(boxes_.Seen()[1].text.startsWith(QStringLiteral("Seznam nelze uložit do")));
+  EXPECT_TRUE(form_->isVisible());
+}
+
+TEST_F(KeepListTest, ListsWithNothingToSaveCloseAtOnce) {
+  const QString file = File(QStringLiteral("a.txt"));
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"never saved", [] {}},
+      {"saved", [&] { form_->SaveListFile(file); }},
+      {"new after a save",
+       [&] {
+         form_->SaveListFile(file);
+         form_->NewList();
+         AddItem(QStringLiteral("5"));
+       }},
+  };
+  for (const auto& [name, steps] : cases) {
+    Open();
+    AddItem(QStringLiteral("1"));
+    steps();
+    boxes_.Forget();
+    EXPECT_TRUE(form_->close()) << name;
+    EXPECT_TRUE(boxes_.Seen().empty()) << name;
+  }
+}
+
+struct MenuEntry {
+  QString text;
+  QKeySequence keys;
+  bool operator==(const MenuEntry&) const = default;
+};
+
+std::vector<MenuEntry> Entries(const QMenu& menu) {
+  std::vector<MenuEntry> entries;
+  for (const QAction* action : menu.actions()) {
+    entries.push_back(action->isSeparator() ? MenuEntry{QStringLiteral("—"), {}}
+                                            : MenuEntry{action->text(), action->shortcut()});
+  }
+  return entries;
+}
+
+void PrintTo(const MenuEntry& entry, std::ostream* out) {
+  *out << entry.text.toStdString() << " " << entry.keys.toString().toStdString();
+}
+
+// Key bindings come from the platform: only once the application exists.
+std::vector<MenuEntry> ListCommands() {
+  return {
+      {QStringLiteral("Nový seznam"), QKeySequence::New},
+      {QStringLiteral("Otevřít seznam…"), QKeySequence::Open},
+      {QStringLiteral("Uložit seznam"), QKeySequence::Save},
+      {QStringLiteral("Uložit seznam jako…"), kSaveAs},
+      {QStringLiteral("—"), {}},
+      {QStringLiteral("Zpět"), QKeySequence::Undo},
+      {QStringLiteral("Znovu"), QKeySequence::Redo},
+  };
+}
+
+TEST_F(KeepListTest, ContextMenusOfferTheListsCommands) {
+  const std::unique_ptr<QMenu> window(form_->CreateWindowMenu());
+  EXPECT_EQ(Entries(*window), ListCommands());
+
+  const std::unique_ptr<QMenu> panel(form_->CreatePanelMenu(QPoint(5, 5)));
+  std::vector<MenuEntry> panelEntries = ListCommands();
+  panelEntries.push_back({QStringLiteral("—"), {}});
+  panelEntries.push_back({QStringLiteral("&Kopírovat\tCtrl+C"), {}});
+  panelEntries.push_back({QStringLiteral("Vybrat vše\tCtrl+A"), {}});
+  EXPECT_EQ(Entries(*panel), panelEntries);
+
+  // Zpět and Znovu are greyed while there is nothing to take back or make again.
+  EXPECT_FALSE(form_->UndoAction->isEnabled());
+  EXPECT_FALSE(form_->RedoAction->isEnabled());
+  AddItem(QStringLiteral("4"));
+  EXPECT_TRUE(form_->UndoAction->isEnabled());
+
+  // The entries are the window's commands.
+  panel->actions().front()->trigger();
+  EXPECT_TRUE(Items().empty());
+}
+
+// The program's own dialogs, as a person sees them where the desktop has none of its own.
+class DesktopDialogsTest : public KeepListTest {
+ protected:
+  // Runs f on the file dialog once it is open.
+  void WhenDialogOpens(std::function<void(QFileDialog&)> f) {
+    QTimer::singleShot(50, [f = std::move(f)] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      f(*dialog);
+    });
+  }
+};
+
+TEST_F(DesktopDialogsTest, SaveDialogSuggestsTheNameAndAsksBeforeReplacing) {
+  const QString existing = File(QStringLiteral("seznam.txt"));
+  Write(existing, "staré\n");
+  DesktopListFileDialogs dialogs;
+  WhenDialogOpens([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Uložit seznam jako"));
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog.directory().absolutePath(), files_.path());
+    EXPECT_EQ(dialog.nameFilters(),
+              (QStringList{"Textové soubory (*.txt *.csv)", "Všechny soubory (*)"}));
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    static_cast<QDialog&>(dialog).accept();  // as its Uložit button does
+  });
+  boxes_.AnswerWith(QMessageBox::Yes);
+  EXPECT_EQ(dialogs.FileToSave(form_.get(), existing), existing);
+  ASSERT_EQ(boxes_.Seen().size(), 1U);
+  EXPECT_EQ(boxes_.Seen().front().text,
+            QStringLiteral("Soubor seznam.txt již existuje.\nChcete jej nahradit?"));
+}
+
+TEST_F(DesktopDialogsTest, OpenDialogStartsInTheFolder) {
+  DesktopListFileDialogs dialogs;
+  WhenDialogOpens([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Otevřít seznam"));
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog.directory().absolutePath(), files_.path());
+    dialog.reject();
+  });
+  EXPECT_EQ(dialogs.FileToOpen(form_.get(), files_.path()), QString());
+}
+
+}  // namespace
+
+}  // namespace statistika::ui

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+// The list kept in a file: a new list, an opened one, saving it, the title that names its file,
+// the question before a window with unsaved changes closes, and the context menus that offer
+// these commands.
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QUndoStack>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "core/list_text.h"
+#include "ui/Unit1.h"
+#include "ui/list_reading.h"
+#include "ui/message_boxes.h"
+#include "ui/termination_signal.h"
+#include "ui/whole_file.h"
+
+namespace statistika::ui {
+
+namespace {
+
+// Qt's names for the text panel's own entries that its menu keeps.
+constexpr char kCopyActionName[] = "edit-copy";
+constexpr char kSelectAllActionName[] = "select-all";
+
+// The platform's keys for the command; Ctrl+Shift+S saves as on desktops that name no key for it.
+QList<QKeySequence> KeysOf(QKeySequence::StandardKey key) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+  if (keys.isEmpty() && key == QKeySequence::SaveAs)
+    keys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+  return keys;
+}
+
+QAction* ListAction(QWidget* form, const QString& text, QKeySequence::StandardKey key) {
+  auto* action = new QAction(text, form);
+  action->setShortcuts(KeysOf(key));
+  // Its shortcut works in the whole window, not only in a menu that shows the action.
+  form->addAction(action);
+  return action;
+}
+
+bool SameItems(std::span<const double> a, std::span<const double> b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](double x, double y) {
+    return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+  });
+}
+
+}  // namespace
+
+void TForm1::CreateListActions() {
+  NewAction = ListAction(this, QStringLiteral("Nový seznam"), QKeySequence::New);
+  OpenAction = ListAction(this, QStringLiteral("Otevřít seznam…"), QKeySequence::Open);
+  SaveAction = ListAction(this, QStringLiteral("Uložit seznam"), QKeySequence::Save);
+  SaveAsAction = ListAction(this, QStringLiteral("Uložit seznam jako…"), QKeySequence::SaveAs);
+  connect(NewAction, &QAction::triggered, this, [this] { RunGuarded([this] { NewList(); }); });
+  connect(OpenAction, &QAction::triggered, this, [this] { RunGuarded([this] { OpenList(); }); });
+  connect(SaveAction, &QAction::triggered, this, [this] { RunGuarded([this] { SaveList(); }); });
+  connect(SaveAsAction, &QAction::triggered, this,
+          [this] { RunGuarded([this] { SaveListAs(); }); });
+  connect(history_, &QUndoStack::cleanChanged, this, [this] { ShowTitle(); });
+
+  Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const std::unique_ptr<QMenu> menu(CreatePanelMenu(at));
+    menu->exec(Memo1->viewport()->mapToGlobal(at));
+  });
+}
+
+void TForm1::NewList() {
+  ReplaceList({});
+  listFile_.clear();
+  ShowTitle();
+}
+
+void TForm1::OpenList() {
+  const QString path = dialogs_->FileToOpen(this, StartFolder());
+  if (!path.isEmpty()) OpenListFile(path);
+}
+
+void TForm1::OpenListFile(const QString& path) {
+  const std::optional<QByteArray> text = ReadListFileOrTell(path);
+  if (!text) return;
+  const std::optional<std::vector<double>> values = ReadListTextOrWarn(
+      std::string_view(text->constData(), text->size()), core::ItemList::kCapacity);
+  if (!values) return;
+  // A list in place is the file's even when showing it ended in an error (a missing
+  // introductory text); a list whose figures overflow is not in place.
+  std::exception_ptr error;
+  try {
+    ReplaceList(*values);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (SameItems(list_.Items(), *values)) KeepListIn(path);
+  if (error) std::rethrow_exception(error);
+}
+
+bool TForm1::SaveList() {
+  if (listFile_.isEmpty()) return SaveListAs();
+  return SaveListFile(listFile_);
+}
+
+bool TForm1::SaveListAs() {
+  const QString path = dialogs_->FileToSave(
+      this, QDir(StartFolder()).filePath(QString::fromUtf8(kSuggestedListName)));
+  if (path.isEmpty()) return false;
+  return SaveListFile(path);
+}
+
+bool TForm1::SaveListFile(const QString& path) {
+  const std::string text = core::ListFileText(list_.Items());
+  const QString reason = WriteWholeFile(path, QByteArrayView(text.data(), std::ssize(text)));
+  if (!reason.isEmpty()) {
+    ShowErrorBox(QStringLiteral("Seznam nelze uložit do „%1“ (%2).")
+                     .arg(QDir::toNativeSeparators(path), reason));
+    return false;
+  }
+  KeepListIn(path);
+  return true;
+}
+
+void TForm1::KeepListIn(const QString& path) {
+  const QFileInfo file(path);
+  listFile_ = file.absoluteFilePath();
+  lastFolder_ = file.absolutePath();
+  history_->setClean();
+  ShowTitle();
+}
+
+void TForm1::ShowTitle() {
+  const QString program = QString::fromUtf8(kProgramTitle);
+  if (listFile_.isEmpty()) {
+    setWindowModified(false);
+    setWindowTitle(program);
+    return;
+  }
+  // "[*]" in a file's name is doubled, which the title shows as it is.
+  QString name = QFileInfo(listFile_).fileName();
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(name + QStringLiteral("[*] – ") + program);
+  setWindowModified(!history_->isClean());
+}
+
+QString TForm1::StartFolder() const {
+  return lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+}
+
+void TForm1::AddListCommands(QMenu& menu, QAction* before) {
+  menu.insertActions(before, {NewAction, OpenAction, SaveAction, SaveAsAction});
+  menu.insertSeparator(before);
+  menu.insertActions(before, {UndoAction, RedoAction});
+}
+
+QMenu* TForm1::CreateWindowMenu() {
+  auto* menu = new QMenu(this);
+  AddListCommands(*menu, nullptr);
+  return menu;
+}
+
+QMenu* TForm1::CreatePanelMenu(const QPoint& at) {
+  QMenu* menu = Memo1->createStandardContextMenu(at);
+  // The panel shows text to read: of its own entries it keeps only those that read.
+  QAction* firstKept = nullptr;
+  for (QAction* action : menu->actions()) {
+    const QString name = action->objectName();
+    if (name == QLatin1String(kCopyActionName) || name == QLatin1String(kSelectAllActionName)) {
+      if (firstKept == nullptr) firstKept = action;
+    } else {
+      menu->removeAction(action);
+    }
+  }
+  AddListCommands(*menu, firstKept);
+  menu->insertSeparator(firstKept);
+  return menu;
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(CreateWindowMenu());
+  menu->exec(event->globalPos());
+  event->accept();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // A list that never went to a file closes as the program always has; a logout does not wait
+  // for an answer.
+  if (listFile_.isEmpty() || history_->isClean() || TerminationRequested()) {
+    event->accept();
+    return;
+  }
+  bool closes = false;
+  switch (AskToSaveChanges(QFileInfo(listFile_).fileName())) {
+    case SaveAnswer::Save:
+      closes = SaveList();
+      break;
+    case SaveAnswer::Discard:
+      closes = true;
+      break;
+    case SaveAnswer::Cancel:
+      break;
+  }
+  // A logout while the question waited closes the question first, and then the window.
+  if (closes || TerminationRequested()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace statistika::ui

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// Reading a list dropped onto the window, pasted or opened, with the box that tells why when it
+// cannot be read.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace statistika::ui {
+
+// The bytes of a text file dropped or opened as a list, or nothing after the box that says why
+// it is not read.
+std::optional<QByteArray> ReadListFileOrTell(const QString& path);
+
+// The numbers of a list's text for a list with freePlaces free places, or nothing after the
+// warning that says why none is taken.
+std::optional<std::vector<double>> ReadListTextOrWarn(std::string_view utf8, int freePlaces);
+
+}  // namespace statistika::ui

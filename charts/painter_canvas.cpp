@@ -36,10 +36,11 @@ PainterCanvas::PainterCanvas(QPaintDevice& device, int width, int height, double
       font_(LabelFont(scale)),
       metrics_(font_, &device),
       designMetrics_(LabelFont(1), &device),
-      onPixels_(painter_.paintEngine()->type() == QPaintEngine::Raster) {
-  // At a whole scale every edge falls between device pixels, where antialiasing would change
-  // nothing but the cost.
-  painter_.setRenderHint(QPainter::Antialiasing, scale != std::floor(scale));
+      onPixels_(painter_.paintEngine()->type() == QPaintEngine::Raster),
+      // At a whole scale every edge falls between device pixels, where antialiasing would change
+      // nothing but the cost.
+      antialiased_(scale != std::floor(scale)) {
+  painter_.setRenderHint(QPainter::Antialiasing, antialiased_);
   painter_.scale(scale_, scale_);
 }
 
@@ -65,8 +66,13 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     painter_.setBrush(brush_);
     painter_.drawRect(QRectF(left + kHalf, top + kHalf, right - left - 1, bottom - top - 1));
   } else if (penStyle_ == PenStyle::Solid) {
-    // A rectangle one pixel wide or high is all outline.
+    // A rectangle one pixel wide or high is all outline. Such rectangles stand side by side where
+    // the value chart packs its items into columns; antialiased at a fractional scale, each would
+    // leave a device pixel on their shared edge half covered, and the two halves show as a pale
+    // seam. Without antialiasing the neighbours share the device pixels out between them.
+    painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.fillRect(QRectF(left, top, right - left, bottom - top), pen_);
+    painter_.setRenderHint(QPainter::Antialiasing, antialiased_);
   } else {
     painter_.setPen(Pen());
     const bool column = right - left < 2;

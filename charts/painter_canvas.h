@@ -60,6 +60,7 @@ class PainterCanvas : public Canvas {
   QFontMetrics designMetrics_;
   // A raster device rather than a vector one, which keeps lines as lines.
   bool onPixels_;
+  bool antialiased_;
   int penX_ = 0;
   int penY_ = 0;
 };

@@ -80,6 +80,23 @@ TEST(PainterCanvas, AtAWholeScaleShapesCoverTheRasterPixelsGrown) {
   }
 }
 
+// Columns one pixel wide side by side, as the value chart packs many items: at a fractional scale
+// they share the device pixels out without a pale seam between them.
+TEST(PainterCanvas, ColumnsSideBySideLeaveNoSeamAtAFractionalScale) {
+  QImage image(30, 15, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    PainterCanvas canvas(image, 20, 10, 1.5);
+    canvas.SetPenColor(Colors::kGreen);
+    for (int x = 2; x < 12; ++x) canvas.Rectangle(x, 2, x + 1, 8);
+  }
+  for (int x = 3; x < 18; ++x) {
+    EXPECT_EQ(PixelAt(image, x, 7), Colors::kGreen) << "x " << x;
+  }
+  EXPECT_EQ(PixelAt(image, 2, 7), Colors::kWhite);
+  EXPECT_EQ(PixelAt(image, 18, 7), Colors::kWhite);
+}
+
 core::Statistics Figures(double maximum, double mean) {
   core::Statistics stats;
   stats.Maximum = maximum;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <map>
 #include <string>
@@ -101,7 +102,13 @@ SvgContent ReadSvg(const QByteArray& svg) {
 }
 
 TEST(ChartPicture, SvgHasTheBarsAsShapesAndTheLabelsAsText) {
-  const SvgContent svg = ReadSvg(ChartSvg(ThreeItems()));
+  const QByteArray bytes = ChartSvg(ThreeItems());
+  // An SVG reader takes it at the surface's size.
+  const QSvgRenderer renderer(bytes);
+  EXPECT_TRUE(renderer.isValid());
+  EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 342, 184));
+
+  const SvgContent svg = ReadSvg(bytes);
   EXPECT_EQ(svg.root.at("viewBox"), "0 0 342 184");
 
   // Each bar's outline runs along its outermost pixels: the rectangle of its corners inset by

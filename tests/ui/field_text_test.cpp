@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "window_fixture.h"
 
@@ -35,6 +36,25 @@ void ExpectPaintedFromItsStart(QLineEdit& field) {
   EXPECT_NE(painted, start.grab().toImage().copy(0, 0, strip, field.height()));
 }
 
+// The columns between the first and the last dark pixel inside the field's frame: how wide its
+// text is painted.
+int InkWidth(QLineEdit& field) {
+  field.clearFocus();  // no cursor among the glyphs
+  const QImage image = field.grab().toImage();
+  constexpr int kInside = 3;
+  int first = image.width();
+  int last = -1;
+  for (int x = kInside; x < image.width() - kInside; ++x) {
+    for (int y = kInside; y < image.height() - kInside; ++y) {
+      if (image.pixelColor(x, y).lightness() < 128) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return last < first ? 0 : last - first + 1;
+}
+
 struct LongText {
   const char* name;
   const char* field;               // the field's object name
@@ -42,33 +62,63 @@ struct LongText {
   const char* shown;
 };
 
-class LongFigure : public WindowTest, public ::testing::WithParamInterface<LongText> {};
-
-TEST_P(LongFigure, ShowsItsStart) {
-  const LongText& c = GetParam();
-  if (c.items.empty()) {
-    FillUpTo(core::ItemList::kCapacity - 1);
-    Click(form_->Button1);
+class LongFigure : public WindowTest, public ::testing::WithParamInterface<LongText> {
+ protected:
+  QLineEdit& Shown() {
+    const LongText& c = GetParam();
+    if (c.items.empty()) {
+      FillUpTo(core::ItemList::kCapacity - 1);
+      Click(form_->Button1);
+    }
+    for (const char* item : c.items) AddItem(QString::fromUtf8(item));
+    QLineEdit& field = *form_->findChild<QLineEdit*>(QString::fromLatin1(c.field));
+    EXPECT_EQ(field.text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(field.cursorPosition(), 0);
+    return field;
   }
-  for (const char* item : c.items) AddItem(QString::fromUtf8(item));
-  QLineEdit& field = *form_->findChild<QLineEdit*>(QString::fromLatin1(c.field));
-  ASSERT_EQ(field.text(), QString::fromUtf8(c.shown));
-  EXPECT_EQ(field.cursorPosition(), 0);
-  ExpectPaintedFromItsStart(field);
+};
+
+// A result or position field narrows its face for a figure wider than the field: the whole
+// figure is painted, as wide as in a field with room to spare.
+using WholeFigure = LongFigure;
+
+TEST_P(WholeFigure, IsPaintedWhole) {
+  QLineEdit& field = Shown();
+  EXPECT_LT(field.font().stretch(), 100);
+  QLineEdit roomy(field.parentWidget());
+  roomy.setGeometry(field.x(), field.y(), 3 * field.width(), field.height());
+  roomy.setFont(field.font());
+  roomy.setAlignment(field.alignment());
+  roomy.setText(field.text());
+  EXPECT_EQ(InkWidth(field), InkWidth(roomy)) << field.text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fields, LongFigure,
+    Fields, WholeFigure,
     ::testing::Values(
         LongText{"Position", "Edit1", {}, "10000 z 10000"},
-        LongText{"Value", "Edit2", {"-0,123456789012345"}, "-0,123456789012345"},
         LongText{"Sum", "Edit3", {"-1,23456789012345e-100"}, "-1,23456789012345E-100"},
         LongText{"Mean", "Edit4", {"1e308", "1", "1"}, "3,33333333333333E307"},
         LongText{"GeometricMean", "Edit5", {"2e-300", "1", "1"}, "1,25992104989487E-100"},
         LongText{"Minimum", "Edit6", {"-0,123456789012345"}, "-0,123456789012345"},
-        LongText{"Maximum", "Edit7", {"-0,123456789012345"}, "-0,123456789012345"},
+        LongText{"Maximum", "Edit7", {"-1,23456789012345e-100"}, "-1,23456789012345E-100"},
         LongText{"Median", "Edit8", {"-0,123456789012345"}, "-0,123456789012345"},
         LongText{"Modus", "Edit9", {"-0,123456789012345"}, "-0,123456789012345±0"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Wider than the narrowest face allows, or typed into the value field, which keeps its face: the
+// figure shows its start.
+using StartOfFigure = LongFigure;
+
+TEST_P(StartOfFigure, ShowsItsStart) { ExpectPaintedFromItsStart(Shown()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, StartOfFigure,
+    ::testing::Values(LongText{"Value", "Edit2", {"-0,123456789012345"}, "-0,123456789012345"},
+                      LongText{"Modus",
+                               "Edit9",
+                               {"-1,23456789012345e-100", "1e-90"},
+                               "4,9999998771605E-93±5,00000000061728E-93"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Stepping to an item shows its value from the start too.

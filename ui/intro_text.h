@@ -10,13 +10,15 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ui/regular_file.h"
+
 namespace statistika::ui {
 
 inline constexpr char kIntroFileName[] = "uvod.txt";
 
 // An introductory text is a page, not a book: a larger file is refused. Exactly this many bytes
 // are still read.
-inline constexpr qint64 kMaxIntroBytes = 1024 * 1024;
+inline constexpr qint64 kMaxIntroBytes = kBytesPerMiB;
 
 // A file that cannot be read. The message follows "Cannot open file "%s". %s".
 class FileOpenError : public std::runtime_error {

@@ -50,7 +50,11 @@ void TForm1::ChangeList(std::string_view notDone, const std::function<void()>& c
     list_ = *listBefore;
     stats_ = statsBefore;
     document_ = documentBefore;
-    ShowCurrentItem();
+    if (list_.Count() > 0) {
+      ShowCurrentItem();
+    } else {
+      ShowNoItem();
+    }
     throw core::FigureOverflow(std::string(overflow.what()) + ", " + std::string(notDone));
   }
   if (step) Record(step.release());

@@ -175,7 +175,8 @@ TEST_F(KeepListTest, NewAsksToSaveTheChangesOfAFilesList) {
   EXPECT_TRUE(Items().empty());
 }
 
-// An empty list, and one unchanged since it was opened, are put away without a question.
+// An empty list, and one unchanged since it was opened, are put away without a question. A file's
+// list that was emptied is marked as changed, yet has nothing a question could keep.
 TEST_F(KeepListTest, NothingToSaveAsksNothing) {
   const QString list = File(QStringLiteral("seznam.txt"));
   Write(list, "1\n");
@@ -185,8 +186,31 @@ TEST_F(KeepListTest, NothingToSaveAsksNothing) {
   PressChoosing(QKeySequence::Open, list);
   Press(QKeySequence::New);
   PressChoosing(QKeySequence::Open, list);
-  EXPECT_TRUE(boxes_.Seen().empty());
   EXPECT_EQ(Items(), std::vector<double>{1});
+  Click(form_->Button3);
+  EXPECT_EQ(ShownTitle(), QStringLiteral("seznam.txt* – Statistické výpočty"));
+  Press(QKeySequence::New);
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(ShownTitle(), QStringLiteral("Statistické výpočty"));
+}
+
+// Once 1,000 steps are kept the oldest go: a list taken back to the state it was opened in is
+// still unchanged since, though the open itself can no longer be taken back.
+TEST_F(KeepListTest, OpenedStateOutlivesTheOldestSteps) {
+  const QString list = File(QStringLiteral("seznam.txt"));
+  Write(list, "1\n");
+  form_->OpenListFile(list);
+  for (int k = 2; k <= 1001; ++k) {
+    form_->Edit2->setText(QString::number(k));
+    form_->Button2Click();
+  }
+  ASSERT_EQ(form_->History().count(), 1000);
+  EXPECT_EQ(ShownTitle(), QStringLiteral("seznam.txt* – Statistické výpočty"));
+  while (form_->History().canUndo()) form_->History().undo();
+  EXPECT_EQ(Items(), std::vector<double>{1});
+  EXPECT_EQ(ShownTitle(), QStringLiteral("seznam.txt – Statistické výpočty"));
+  form_->History().redo();
+  EXPECT_EQ(ShownTitle(), QStringLiteral("seznam.txt* – Statistické výpočty"));
 }
 
 // A heading read from a file is written back to it; a new list has none.

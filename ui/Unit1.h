@@ -125,7 +125,7 @@ class TForm1 : public QWidget {
   // False when the list was not saved: the dialog was cancelled or the file not written.
   bool SaveList();
   bool SaveListAs();
-  // The file's numbers replace the list, as a dropped file's are read.
+  // The file's numbers replace the list, as a dropped file's are read; asks nothing first.
   void OpenListFile(const QString& path);
   // Writes the list to the file, or shows why it cannot and changes nothing.
   bool SaveListFile(const QString& path);

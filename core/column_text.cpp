@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "core/list_number.h"
 
@@ -12,7 +13,6 @@ namespace statistika::core {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 constexpr std::string_view kEmptyQuotedCell = "\"\"";
 
 bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
@@ -30,28 +30,6 @@ std::string_view TakeLine(std::string_view& rest) {
   return line;
 }
 
-// Web pages and spreadsheets pad cells with no-break spaces as often as with plain ones.
-std::string_view Trim(std::string_view piece) {
-  for (bool trimmed = true; trimmed;) {
-    trimmed = false;
-    if (piece.starts_with(' ')) {
-      piece.remove_prefix(1);
-      trimmed = true;
-    } else if (piece.starts_with(kNoBreakSpace)) {
-      piece.remove_prefix(kNoBreakSpace.size());
-      trimmed = true;
-    }
-    if (piece.ends_with(' ')) {
-      piece.remove_suffix(1);
-      trimmed = true;
-    } else if (piece.ends_with(kNoBreakSpace)) {
-      piece.remove_suffix(kNoBreakSpace.size());
-      trimmed = true;
-    }
-  }
-  return piece;
-}
-
 // The cells of one line, split at tabs and semicolons, without the blanks around them. Empty
 // cells are passed over, and so are those of a CSV file, written «""».
 class Pieces {
@@ -62,7 +40,7 @@ class Pieces {
     while (rest_) {
       const auto end = std::ranges::find_if(*rest_, IsCellSeparator);
       const auto length = static_cast<std::size_t>(end - rest_->begin());
-      const std::string_view piece = Trim(rest_->substr(0, length));
+      const std::string_view piece = TrimBlanks(rest_->substr(0, length));
       if (length < rest_->size()) {
         rest_->remove_prefix(length + 1);
       } else {
@@ -128,6 +106,25 @@ bool IsHeading(std::string_view line) {
   return std::ranges::none_of(line, [](char c) { return c >= '0' && c <= '9'; }) && HasLetter(line);
 }
 
+// The most cells on one line, when more than one line below the heading holds cells: a table
+// copied whole. 1 for a column, a single row or no cells at all.
+long long TableColumns(std::string_view text) {
+  long long linesWithCells = 0;
+  long long most = 1;
+  bool beforeFirstCell = true;
+  while (!text.empty()) {
+    const std::string_view line = TakeLine(text);
+    Pieces pieces(line);
+    long long cells = 0;
+    while (pieces.Next()) ++cells;
+    if (cells == 0) continue;
+    if (std::exchange(beforeFirstCell, false) && IsHeading(line)) continue;
+    ++linesWithCells;
+    most = std::max(most, cells);
+  }
+  return linesWithCells > 1 ? most : 1;
+}
+
 }  // namespace
 
 bool IsListText(std::string_view text) { return std::ranges::any_of(text, IsSeparator); }
@@ -135,6 +132,11 @@ bool IsListText(std::string_view text) { return std::ranges::any_of(text, IsSepa
 ColumnText ReadColumnText(std::string_view text, int freePlaces) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   ColumnText result;
+  if (const long long columns = TableColumns(text); columns > 1) {
+    result.outcome = ColumnText::Outcome::SeveralColumns;
+    result.columnCount = columns;
+    return result;
+  }
   bool beforeFirstPiece = true;
   for (int line = 1; !text.empty(); ++line) {
     const std::string_view lineText = TakeLine(text);
@@ -142,7 +144,10 @@ ColumnText ReadColumnText(std::string_view text, int freePlaces) {
     std::optional<std::string_view> piece = pieces.Next();
     if (piece && beforeFirstPiece) {
       beforeFirstPiece = false;
-      if (IsHeading(lineText)) continue;
+      if (IsHeading(lineText)) {
+        result.heading = lineText;
+        continue;
+      }
     }
     for (; piece; piece = pieces.Next()) {
       ++result.pieceCount;

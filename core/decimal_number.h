@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A number as its digits were written, and the double it stands for. Shared by the readers of
-// the value field and of a list, so that both turn the same digits into the same value.
+// numbers (ReadListNumber, ParseNumber), so that they turn the same digits into the same value.
 #pragma once
 
 #include <optional>

@@ -2,6 +2,8 @@
 #include "core/item_list.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "core/number_text.h"
 
@@ -76,5 +78,11 @@ void ItemList::SetCurrent(int position) {
 std::string ItemList::PositionText() const { return IntToStr(current_) + " z " + IntToStr(count_); }
 
 std::string ItemList::CurrentValueText() const { return FormatNumber(Value(current_)); }
+
+bool SameItems(std::span<const double> a, std::span<const double> b) {
+  return std::ranges::equal(a, b, [](double x, double y) {
+    return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+  });
+}
 
 }  // namespace statistika::core

@@ -56,4 +56,8 @@ class ItemList {
   int current_ = 0;
 };
 
+// Whether two lists hold the same items bit for bit: 0 and -0 differ, since a saved file writes
+// them differently.
+bool SameItems(std::span<const double> a, std::span<const double> b);
+
 }  // namespace statistika::core

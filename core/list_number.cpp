@@ -18,6 +18,11 @@ constexpr std::array<std::string_view, 4> kGroupSeparators = {
     "'",
 };
 constexpr std::size_t kGroupLength = 3;
+constexpr std::array<std::string_view, 3> kBlanks = {
+    " ",
+    "\xC2\xA0",      // U+00A0 no-break space
+    "\xE2\x80\xAF",  // U+202F narrow no-break space
+};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -87,8 +92,25 @@ std::string_view WithoutQuotes(std::string_view piece) {
 
 }  // namespace
 
+std::string_view TrimBlanks(std::string_view text) {
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const std::string_view blank : kBlanks) {
+      if (text.starts_with(blank)) {
+        text.remove_prefix(blank.size());
+        trimmed = true;
+      }
+      if (text.ends_with(blank)) {
+        text.remove_suffix(blank.size());
+        trimmed = true;
+      }
+    }
+  }
+  return text;
+}
+
 std::optional<double> ReadListNumber(std::string_view piece) {
-  Cursor cursor(WithoutQuotes(piece));
+  Cursor cursor(WithoutQuotes(TrimBlanks(piece)));
   bool negative = false;
   if (cursor.Take("-") || cursor.Take(kMinusSign)) {
     negative = true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Reading one piece of a pasted or dropped list: a cell of a spreadsheet, a web table or a CSV
-// file. Nobody sees each of hundreds of pieces stored, so a piece is read whole and exactly as
+// Reading one number as a person writes it: a piece of a pasted or dropped list (a cell of a
+// spreadsheet, a web table or a CSV file), or the text typed into the value field. Both are read
+// alike, so that «1 234» is 1234 wherever it comes from. A number is read whole and exactly as
 // written, or refused; nothing in it is repaired or skipped.
 #pragma once
 
@@ -9,17 +10,22 @@
 
 namespace statistika::core {
 
-// A UTF-8 piece, already without the blanks around it, that is
+// Drops the blanks at both ends of a UTF-8 text: spaces, no-break spaces (U+00A0) and narrow
+// no-break spaces (U+202F), which web pages and spreadsheets pad cells with.
+std::string_view TrimBlanks(std::string_view text);
+
+// A UTF-8 piece that is, after TrimBlanks,
 //   - optionally wholly inside double quotes, which are dropped;
 //   - an optional sign: "-", "+" or "−" (U+2212, the minus of typeset text);
 //   - digits, which may be grouped by threes counting left from the decimal separator, with one
 //     group separator throughout: a blank, a no-break space (U+00A0), a narrow no-break space
 //     (U+202F) or an apostrophe; the first group has 1 to 3 digits, every later one 3
 //     («1 234 567,5», «12'345.5»);
-//   - optionally a decimal comma or point, with digits on at least one side of it («5,», «.5»);
+//   - optionally a decimal comma or point, whatever the regional settings write, with digits on
+//     at least one side of it («5,», «.5»);
 //   - optionally "E" or "e", a sign "+" or "-" and at least one digit.
-// Its value is stored by the rules of the value field (StoredValue); a piece that is no number
-// by these rules, or whose value lies beyond the doubles, gives nothing.
+// Its value is the one it stores as an item (StoredValue); a piece that is no number by these
+// rules, or whose value lies beyond the doubles, gives nothing.
 std::optional<double> ReadListNumber(std::string_view piece);
 
 }  // namespace statistika::core

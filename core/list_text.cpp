@@ -14,10 +14,14 @@ constexpr std::size_t kLongestNumber = 24;
 
 }  // namespace
 
-std::string ListFileText(std::span<const double> items) {
+std::string ListFileText(std::span<const double> items, std::string_view heading) {
   const std::string& separator = DecimalSeparatorText();
   std::string text;
-  text.reserve(items.size() * (kLongestNumber + separator.size()));
+  text.reserve(heading.size() + 1 + items.size() * (kLongestNumber + separator.size()));
+  if (!heading.empty()) {
+    text += heading;
+    text += '\n';
+  }
   for (const double item : items) {
     char digits[kLongestNumber + 8];
     const char* end = std::to_chars(digits, digits + sizeof digits, item).ptr;

@@ -162,19 +162,6 @@ ParsedNumber ParseNumber(std::string_view text) {
   return {NearestDouble(parsed.number), 0};
 }
 
-std::optional<double> ParseValueText(std::string_view text) {
-  std::u32string chars = Characters(text);
-  ParsedText parsed = Parse(chars);
-  if (parsed.errorPosition != 0) {
-    const auto p = static_cast<std::size_t>(parsed.errorPosition);
-    if (p > chars.size()) return std::nullopt;
-    chars[p - 1] = U'.';
-    parsed = Parse(chars);
-    if (parsed.errorPosition != 0) return std::nullopt;
-  }
-  return StoredValue(parsed.number);
-}
-
 std::string FormatNumber(double x) {
   if (x == 0) return "0";
   if (std::isnan(x)) return "NAN";

@@ -3,7 +3,6 @@
 // process locale. Texts are UTF-8; positions count characters, not bytes.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,13 +19,6 @@ struct ParsedNumber {
 // The value is the nearest double to the number written; one too large for a double reads as an
 // infinity (with error position 0), as rounding to nearest gives.
 ParsedNumber ParseNumber(std::string_view text);
-
-// The reading of the value field: ParseNumber, and once more with the offending character
-// replaced by "." (so «2,5» reads as 2.5). A value above the largest double by no more than the
-// 15-digit rounding of its display, up to 1.79769313486232E308 in magnitude, reads as ± the
-// largest double, so that every text FormatNumber writes stores back. Fails for texts that are
-// no number or whose value lies beyond that.
-std::optional<double> ParseValueText(std::string_view text);
 
 // The display text of x: 15 significant digits, fixed or scientific notation,
 // the decimal separator of the user's regional settings.

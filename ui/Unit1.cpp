@@ -133,8 +133,9 @@ void TForm1::CreateComponents() {
   BitBtn2->setAccessibleName(BitBtn2->text().trimmed());
   Image1->setAccessibleName(Label13->text());
   Memo1->setAccessibleName(QStringLiteral("Úvodní text a seznam položek"));
-  // The window opens with the keyboard on the first control of the tab order.
-  Memo1->setFocus();
+  // The window opens with the keyboard on the first control of the tab order, the value field,
+  // its "---" selected: what the person types replaces it and becomes the first item.
+  FocusValueField();
 }
 
 void TForm1::WireEvents() {

@@ -13,6 +13,7 @@
 #include "ui/credit_line.h"
 #include "ui/intro_text.h"
 #include "ui/list_dialogs.h"
+#include "ui/list_document.h"
 #include "ui/list_steps.h"
 #include "ui/value_edit.h"
 
@@ -35,7 +36,8 @@ inline constexpr int kBlinkStepMs = 100;
 inline constexpr int kBlinkLengthMs = 500;
 inline constexpr int kCreditStepMs = 100;
 
-// The window's title; a list kept in a file puts the file's name before it.
+// The window's title; a list kept in a file puts the file's name before it. A "*" marks changes
+// since the list was last saved or opened.
 inline constexpr char kProgramTitle[] = "Statistické výpočty";
 
 // The captions of Button5, which names the chart a press switches to.
@@ -109,25 +111,29 @@ class TForm1 : public QWidget {
   void PasteList(const QString& text);
   void DropListFile(const QString& path);
 
-  // The items replace the list as one step of the history, the last one current; no items give
-  // the empty list, with the window as at start.
-  void ReplaceList(std::vector<double> items);
+  // The items replace the list, the last one current, and the document the list's file, as one
+  // step of the history; no items give the empty list, with the window as at start.
+  void ReplaceList(std::vector<double> items, ListDocument document = {});
   // Every change of the list, to be taken back and made again.
   QUndoStack& History() { return *history_; }
 
   // The list kept in a file (list_keeping.cpp). The title names the file and marks changes
-  // since it was last saved or opened.
+  // since it was last saved or opened. Nový and Otevřít first ask whether to save a list with
+  // such changes (AskToKeepChanges).
   void NewList();
   void OpenList();
   // False when the list was not saved: the dialog was cancelled or the file not written.
   bool SaveList();
   bool SaveListAs();
-  // The file's numbers replace the list, as a dropped file's are read.
+  // The file's numbers replace the list, as a dropped file's are read; asks nothing first.
   void OpenListFile(const QString& path);
   // Writes the list to the file, or shows why it cannot and changes nothing.
   bool SaveListFile(const QString& path);
   // The file the list came from or went to last; empty for a list that never did.
-  const QString& ListFile() const { return listFile_; }
+  const QString& ListFile() const { return document_.file; }
+  // Whether the list has changed since it was last opened or saved. A list that never went to
+  // a file has nothing to save while it is empty.
+  bool HasUnsavedChanges() const;
   void SetFileDialogs(std::unique_ptr<ListFileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
   // The context menus: the list's commands and the history's; the text panel's adds its own
   // Kopírovat and Vybrat vše. at is a point of the panel's viewport.
@@ -161,6 +167,10 @@ class TForm1 : public QWidget {
   void AddListCommands(QMenu& menu, QAction* before);
   // The list is the file's from now on: the title names it and shows no changes.
   void KeepListIn(const QString& path);
+  // Before a command that puts the list away: a list with unsaved items asks whether to save
+  // them. True when the command may go on: nothing to save, saved, or discarded; false when the
+  // person cancels, or the save is cancelled or fails.
+  bool AskToKeepChanges();
   void ShowTitle();
   QString StartFolder() const;
   void WireEvents();
@@ -168,16 +178,24 @@ class TForm1 : public QWidget {
   void AddListText(std::string_view utf8);
 
   void ShowCurrentItem();
+  // A value typed into an empty list becomes its first item.
+  void StoreFirstItem(double value);
   // After a command that brings up an item the keyboard goes to its value, the whole text
   // selected, so that what the person types replaces it.
   void FocusValueField();
-  // After a step of the history: the fields, the figures and the chart of the list as it is.
+  // After a step of the history: the fields, the figures and the chart of the list as it is; an
+  // empty list as at start.
   void ShowList();
   // The result fields and the chart as at start, for a list that has become empty.
   void ShowEmptyList();
   // Records a change that is already made and shown as the newest step of the history.
   void Record(ListStep* step);
+  // The state the history is in, and the one the next recorded step will lead to.
+  HistoryState CurrentState() const;
+  HistoryState NextState() const { return lastState_ + 1; }
   ListStep::Refresh Refresher();
+  // The position and value fields of an empty list as at start: "---".
+  void ShowNoItem();
   // Runs a change of the list, computes its figures, records the step (null: the change is no
   // step) and shows the figures. When a figure of the changed list does not fit a double, the
   // change is taken back before it is recorded: the list and its figures are as before, Edit1
@@ -201,7 +219,8 @@ class TForm1 : public QWidget {
   CreditMarquee credit_;    // the credit line and its position
   IntroTextFile intro_;     // the introductory text, read again only when its file changed
   QUndoStack* history_;
-  QString listFile_;    // the file of the list, absolute; empty for none
+  ListDocument document_;                 // the list's file
+  HistoryState lastState_ = kStartState;  // the state the newest step recorded leads to
   QString lastFolder_;  // the folder of the file last opened or saved; empty before the first
   std::unique_ptr<ListFileDialogs> dialogs_ = std::make_unique<DesktopListFileDialogs>();
 };

@@ -23,11 +23,12 @@ bool HasSuffix(const QString& path, const QString& suffix) {
 
 }  // namespace
 
-QString AskChartFile(QWidget& parent) {
+QString AskChartFile(QWidget& parent, const QString& folder) {
   const QString png = QString::fromUtf8(kPngFilter);
   QString filter = png;
   const QString path =
-      QFileDialog::getSaveFileName(&parent, QString::fromUtf8(kSaveChartText), QString(),
+      QFileDialog::getSaveFileName(&parent, QString::fromUtf8(kSaveChartText),
+                                   QDir(folder).filePath(QString::fromUtf8(kSuggestedChartName)),
                                    png + ";;" + QString::fromUtf8(kSvgFilter), &filter);
   return path.isEmpty() ? path : WithChartSuffix(path, filter);
 }

@@ -24,8 +24,12 @@ inline constexpr char kSvgFilter[] = "Vektorový obrázek SVG (*.svg)";
 // answer in the dialog's place.
 using ChartFileQuestion = std::function<QString(QWidget& parent)>;
 
-// The save dialog, with the filters for PNG and SVG; the answer as WithChartSuffix makes it.
-QString AskChartFile(QWidget& parent);
+// The name the save dialog suggests.
+inline constexpr char kSuggestedChartName[] = "graf.png";
+
+// The save dialog, with the filters for PNG and SVG, suggesting kSuggestedChartName in folder;
+// the answer as WithChartSuffix makes it.
+QString AskChartFile(QWidget& parent, const QString& folder);
 // A file name as typed, with the suffix of the filter chosen added unless it already ends in
 // ".png" or ".svg".
 QString WithChartSuffix(const QString& path, const QString& filter);

@@ -3,13 +3,13 @@
 // non-empty list.
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "charts/histogram_chart.h"
 #include "charts/value_chart.h"
+#include "core/list_number.h"
 #include "core/number_text.h"
 #include "ui/Unit1.h"
 #include "ui/components.h"
@@ -22,6 +22,9 @@ namespace {
 
 QString QText(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// What a field shows where there is no item or no figure.
+const QString kNothing = QStringLiteral("---");
+
 }  // namespace
 
 void TForm1::ShowCurrentItem() {
@@ -29,18 +32,29 @@ void TForm1::ShowCurrentItem() {
   SetFieldText(*Edit2, QText(list_.CurrentValueText()));
 }
 
+void TForm1::ShowNoItem() {
+  SetFieldText(*Edit1, kNothing);
+  SetFieldText(*Edit2, kNothing);
+}
+
 void TForm1::ChangeList(std::string_view notDone, const std::function<void()>& change,
                         std::unique_ptr<ListStep> step) {
   // The figures too: the summary may have been written before the histogram overflowed.
   const auto listBefore = std::make_unique<const core::ItemList>(list_);
   const core::Statistics statsBefore = stats_;
+  const ListDocument documentBefore = document_;
   try {
     change();
     if (list_.Count() > 0) ComputeFigures();
   } catch (const core::FigureOverflow& overflow) {
     list_ = *listBefore;
     stats_ = statsBefore;
-    ShowCurrentItem();
+    document_ = documentBefore;
+    if (list_.Count() > 0) {
+      ShowCurrentItem();
+    } else {
+      ShowNoItem();
+    }
     throw core::FigureOverflow(std::string(overflow.what()) + ", " + std::string(notDone));
   }
   if (step) Record(step.release());
@@ -79,21 +93,29 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-  if (list_.Count() < 1) {
-    SetFieldText(*Edit2, QStringLiteral("---"));
-    return;
-  }
-  const std::optional<double> value = core::ParseValueText(Edit2->text().toStdString());
+  const QString typed = Edit2->text();
+  // An empty list's field shows "---" until something is typed into it.
+  if (list_.Count() < 1 && typed == kNothing) return;
+  // Read as a pasted number is, so that «1 234» is 1234 typed or pasted.
+  const std::optional<double> value = core::ReadListNumber(typed.toStdString());
   if (!value) {
     ShowWarningBox(QStringLiteral("POZOR, výraz není reálné číslo, hodnota nebyla změněna!"));
-    SetFieldText(*Edit2, QText(list_.CurrentValueText()));
+    if (list_.Count() < 1) {
+      ShowNoItem();
+    } else {
+      SetFieldText(*Edit2, QText(list_.CurrentValueText()));
+    }
+    return;
+  }
+  if (list_.Count() < 1) {
+    StoreFirstItem(*value);
     return;
   }
   const int position = list_.Current();
   const double before = list_.Value(position);
   // The same value again changes nothing that could be taken back.
   std::unique_ptr<ListStep> step;
-  if (std::bit_cast<std::uint64_t>(before) != std::bit_cast<std::uint64_t>(*value)) {
+  if (!core::SameItems(std::span(&before, 1), std::span(&*value, 1))) {
     step = std::make_unique<StoreStep>(list_, Refresher(), position, before, *value);
   }
   ChangeList(
@@ -103,6 +125,17 @@ void TForm1::Button2Click() {
         SetFieldText(*Edit2, QText(list_.CurrentValueText()));
       },
       std::move(step));
+}
+
+void TForm1::StoreFirstItem(double value) {
+  const std::vector<double> items{value};
+  ChangeList(
+      "položka nebyla uložena",
+      [&] {
+        list_.AppendAll(items);
+        ShowCurrentItem();
+      },
+      std::make_unique<AppendColumnStep>(list_, Refresher(), list_.Current(), items));
 }
 
 void TForm1::Button3Click() {
@@ -120,24 +153,31 @@ void TForm1::Button3Click() {
       std::make_unique<RemoveStep>(list_, Refresher(), position, list_.Value(position)));
 }
 
-void TForm1::ReplaceList(std::vector<double> items) {
+void TForm1::ReplaceList(std::vector<double> items, ListDocument document) {
   const std::span<const double> old = list_.Items();
-  const bool same =
-      std::equal(old.begin(), old.end(), items.begin(), items.end(), [](double a, double b) {
-        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-      });
+  const bool sameDocument =
+      document.file == document_.file && document.heading == document_.heading;
   std::unique_ptr<ListStep> step;
-  if (!same) {
-    step = std::make_unique<ReplaceListStep>(
-        list_, Refresher(), std::vector<double>(old.begin(), old.end()), list_.Current(), items);
+  if (!core::SameItems(old, items) || !sameDocument) {
+    step = std::make_unique<ReplaceListStep>(list_, Refresher(),
+                                             std::vector<double>(old.begin(), old.end()),
+                                             list_.Current(), items, document_, document_);
   }
+  // The list as it is now is the one opened or begun.
+  document.saved = step ? NextState() : CurrentState();
   ChangeList(
       "seznam nebyl otevřen",
       [&] {
         list_.Assign(items, static_cast<int>(items.size()));
-        ShowCurrentItem();
+        document_ = std::move(document);
+        if (list_.Count() > 0) {
+          ShowCurrentItem();
+        } else {
+          ShowNoItem();
+        }
       },
       std::move(step));
+  ShowTitle();
 }
 
 void TForm1::BitBtn1Click() {
@@ -199,7 +239,7 @@ void TForm1::ShowFigures() {
 
 void TForm1::ShowEmptyList() {
   for (QLineEdit* result : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9}) {
-    SetFieldText(*result, QStringLiteral("---"));
+    SetFieldText(*result, kNothing);
   }
   Image1->Clear();
 }

@@ -3,6 +3,7 @@
 // caption blinks without the button ever going off, and the image control that shows the chart.
 #pragma once
 
+#include <QDir>
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
@@ -69,7 +70,9 @@ class TImage : public QWidget {
 
   charts::ChartDrawing drawing_;
   std::optional<QImage> picture_;
-  ChartFileQuestion askFile_ = AskChartFile;
+  ChartFileQuestion askFile_ = [](QWidget& parent) {
+    return AskChartFile(parent, QDir::homePath());
+  };
 };
 
 }  // namespace statistika::ui

@@ -45,17 +45,30 @@ void TForm1::CreateHistory() {
   connect(RedoAction, &QAction::triggered, this, [this] { history_->redo(); });
 }
 
-void TForm1::Record(ListStep* step) { history_->push(step); }
+void TForm1::Record(ListStep* step) {
+  step->SetStates(CurrentState(), NextState());
+  lastState_ = NextState();
+  history_->push(step);
+}
+
+HistoryState TForm1::CurrentState() const {
+  const int index = history_->index();
+  if (index > 0) return static_cast<const ListStep*>(history_->command(index - 1))->After();
+  // Taken back to the oldest step kept: the state before it.
+  if (history_->count() > 0) return static_cast<const ListStep*>(history_->command(0))->Before();
+  return kStartState;
+}
 
 ListStep::Refresh TForm1::Refresher() {
   return [this] { RunGuarded([this] { ShowList(); }); };
 }
 
 void TForm1::ShowList() {
-  ShowCurrentItem();
   if (list_.Count() > 0) {
+    ShowCurrentItem();
     Recalculate();
   } else {
+    ShowNoItem();
     ShowEmptyList();
   }
 }

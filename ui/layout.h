@@ -48,10 +48,12 @@ void ApplyLayout(QWidget& control, const ControlLayout& layout);
 // The table row of the named control; every control of the window has one.
 const ControlLayout& LayoutOf(std::string_view name);
 
-// The controls that take focus with the Tab key, in that order.
+// The controls that take focus with the Tab key, in that order: the value field and the button
+// that stores it, never the one that removes an item, then the window as it is read, top to
+// bottom and left to right, the left half before the text panel.
 inline constexpr std::array<std::string_view, 17> kTabOrder{
-    "Memo1", "Edit1", "Button1", "Button2", "Edit2", "Button3", "BitBtn1", "BitBtn2", "Edit3",
-    "Edit4", "Edit5", "Button4", "Edit6",   "Edit7", "Edit8",   "Edit9",   "Button5"};
+    "Edit2", "Button2", "Button1", "BitBtn1", "BitBtn2", "Edit1",   "Button3", "Edit3",  "Edit6",
+    "Edit7", "Edit4",   "Edit8",   "Edit9",   "Edit5",   "Button5", "Memo1",   "Button4"};
 
 struct HintText {
   std::string_view control;

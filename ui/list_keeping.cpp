@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The list kept in a file: a new list, an opened one, saving it, the title that names its file,
-// the question before a window with unsaved changes closes, and the context menus that offer
+// the question before a list with unsaved changes is put away, and the context menus that offer
 // these commands.
 #include <QAction>
 #include <QCloseEvent>
@@ -10,17 +10,14 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QUndoStack>
-#include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <exception>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "core/list_text.h"
 #include "ui/Unit1.h"
+#include "ui/chart_menu.h"
+#include "ui/components.h"
 #include "ui/list_reading.h"
 #include "ui/message_boxes.h"
 #include "ui/termination_signal.h"
@@ -50,12 +47,6 @@ QAction* ListAction(QWidget* form, const QString& text, QKeySequence::StandardKe
   return action;
 }
 
-bool SameItems(std::span<const double> a, std::span<const double> b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](double x, double y) {
-    return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
-  });
-}
-
 }  // namespace
 
 void TForm1::CreateListActions() {
@@ -68,7 +59,9 @@ void TForm1::CreateListActions() {
   connect(SaveAction, &QAction::triggered, this, [this] { RunGuarded([this] { SaveList(); }); });
   connect(SaveAsAction, &QAction::triggered, this,
           [this] { RunGuarded([this] { SaveListAs(); }); });
-  connect(history_, &QUndoStack::cleanChanged, this, [this] { ShowTitle(); });
+  connect(history_, &QUndoStack::indexChanged, this, [this] { ShowTitle(); });
+  // The chart is saved where the lists are.
+  Image1->SetFileQuestion([this](QWidget& parent) { return AskChartFile(parent, StartFolder()); });
 
   Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -78,12 +71,13 @@ void TForm1::CreateListActions() {
 }
 
 void TForm1::NewList() {
+  if (!AskToKeepChanges()) return;
   ReplaceList({});
-  listFile_.clear();
-  ShowTitle();
+  FocusValueField();
 }
 
 void TForm1::OpenList() {
+  if (!AskToKeepChanges()) return;
   const QString path = dialogs_->FileToOpen(this, StartFolder());
   if (!path.isEmpty()) OpenListFile(path);
 }
@@ -91,35 +85,30 @@ void TForm1::OpenList() {
 void TForm1::OpenListFile(const QString& path) {
   const std::optional<QByteArray> text = ReadListFileOrTell(path);
   if (!text) return;
-  const std::optional<std::vector<double>> values = ReadListTextOrWarn(
+  std::optional<ListText> read = ReadListTextOrWarn(
       std::string_view(text->constData(), text->size()), core::ItemList::kCapacity);
-  if (!values) return;
-  // A list in place is the file's even when showing it ended in an error (a missing
-  // introductory text); a list whose figures overflow is not in place.
-  std::exception_ptr error;
-  try {
-    ReplaceList(*values);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (SameItems(list_.Items(), *values)) KeepListIn(path);
-  if (error) std::rethrow_exception(error);
+  if (!read) return;
+  const QFileInfo file(path);
+  lastFolder_ = file.absolutePath();
+  ReplaceList(std::move(read->values), {file.absoluteFilePath(), std::move(read->heading)});
 }
 
 bool TForm1::SaveList() {
-  if (listFile_.isEmpty()) return SaveListAs();
-  return SaveListFile(listFile_);
+  if (document_.file.isEmpty()) return SaveListAs();
+  return SaveListFile(document_.file);
 }
 
 bool TForm1::SaveListAs() {
-  const QString path = dialogs_->FileToSave(
-      this, QDir(StartFolder()).filePath(QString::fromUtf8(kSuggestedListName)));
+  const QString suggested =
+      document_.file.isEmpty() ? QDir(StartFolder()).filePath(QString::fromUtf8(kSuggestedListName))
+                               : document_.file;
+  const QString path = dialogs_->FileToSave(this, suggested);
   if (path.isEmpty()) return false;
   return SaveListFile(path);
 }
 
 bool TForm1::SaveListFile(const QString& path) {
-  const std::string text = core::ListFileText(list_.Items());
+  const std::string text = core::ListFileText(list_.Items(), document_.heading);
   const QString reason = WriteWholeFile(path, QByteArrayView(text.data(), std::ssize(text)));
   if (!reason.isEmpty()) {
     ShowErrorBox(QStringLiteral("Seznam nelze uložit do „%1“ (%2).")
@@ -132,24 +121,43 @@ bool TForm1::SaveListFile(const QString& path) {
 
 void TForm1::KeepListIn(const QString& path) {
   const QFileInfo file(path);
-  listFile_ = file.absoluteFilePath();
+  document_.file = file.absoluteFilePath();
+  document_.saved = CurrentState();
   lastFolder_ = file.absolutePath();
-  history_->setClean();
   ShowTitle();
+}
+
+bool TForm1::HasUnsavedChanges() const {
+  if (CurrentState() == document_.saved) return false;
+  return !document_.file.isEmpty() || list_.Count() > 0;
+}
+
+bool TForm1::AskToKeepChanges() {
+  // An emptied list leaves nothing that a question could keep.
+  if (!HasUnsavedChanges() || list_.Count() == 0) return true;
+  const QString name = document_.file.isEmpty() ? QString() : QFileInfo(document_.file).fileName();
+  switch (AskToSaveChanges(name)) {
+    case SaveAnswer::Save:
+      return SaveList();
+    case SaveAnswer::Discard:
+      return true;
+    case SaveAnswer::Cancel:
+      break;
+  }
+  return false;
 }
 
 void TForm1::ShowTitle() {
   const QString program = QString::fromUtf8(kProgramTitle);
-  if (listFile_.isEmpty()) {
-    setWindowModified(false);
-    setWindowTitle(program);
-    return;
+  if (document_.file.isEmpty()) {
+    setWindowTitle(program + QStringLiteral("[*]"));
+  } else {
+    // "[*]" in a file's name is doubled, which the title shows as it is.
+    QString name = QFileInfo(document_.file).fileName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(name + QStringLiteral("[*] – ") + program);
   }
-  // "[*]" in a file's name is doubled, which the title shows as it is.
-  QString name = QFileInfo(listFile_).fileName();
-  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  setWindowTitle(name + QStringLiteral("[*] – ") + program);
-  setWindowModified(!history_->isClean());
+  setWindowModified(HasUnsavedChanges());
 }
 
 QString TForm1::StartFolder() const {
@@ -192,23 +200,12 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  // A list that never went to a file closes as the program always has; a logout does not wait
-  // for an answer.
-  if (listFile_.isEmpty() || history_->isClean() || TerminationRequested()) {
+  // A logout does not wait for an answer.
+  if (TerminationRequested()) {
     event->accept();
     return;
   }
-  bool closes = false;
-  switch (AskToSaveChanges(QFileInfo(listFile_).fileName())) {
-    case SaveAnswer::Save:
-      closes = SaveList();
-      break;
-    case SaveAnswer::Discard:
-      closes = true;
-      break;
-    case SaveAnswer::Cancel:
-      break;
-  }
+  const bool closes = AskToKeepChanges();
   // A logout while the question waited closes the question first, and then the window.
   if (closes || TerminationRequested()) {
     event->accept();

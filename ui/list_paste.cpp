@@ -18,6 +18,7 @@ void TForm1::WireListInput() {
 
 void TForm1::PasteList(const QString& text) { AddListText(text.toUtf8().toStdString()); }
 
+// A dropped file adds its items to the list, which loses nothing: it asks no question.
 void TForm1::DropListFile(const QString& path) {
   if (const std::optional<QByteArray> text = ReadListFileOrTell(path)) {
     AddListText(std::string_view(text->constData(), text->size()));
@@ -25,17 +26,18 @@ void TForm1::DropListFile(const QString& path) {
 }
 
 void TForm1::AddListText(std::string_view utf8) {
-  const std::optional<std::vector<double>> values =
+  const std::optional<ListText> read =
       ReadListTextOrWarn(utf8, core::ItemList::kCapacity - list_.Count());
-  if (!values || values->empty()) return;
+  if (!read || read->values.empty()) return;
+  const std::vector<double>& values = read->values;
   const int currentBefore = list_.Current();
   ChangeList(
       "nic nebylo přidáno",
       [&] {
-        list_.AppendAll(*values);
+        list_.AppendAll(values);
         ShowCurrentItem();
       },
-      std::make_unique<AppendColumnStep>(list_, Refresher(), currentBefore, *values));
+      std::make_unique<AppendColumnStep>(list_, Refresher(), currentBefore, values));
 }
 
 }  // namespace statistika::ui

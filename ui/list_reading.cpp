@@ -23,7 +23,7 @@ std::optional<QByteArray> ReadListFileOrTell(const QString& path) {
   return std::nullopt;
 }
 
-std::optional<std::vector<double>> ReadListTextOrWarn(std::string_view utf8, int freePlaces) {
+std::optional<ListText> ReadListTextOrWarn(std::string_view utf8, int freePlaces) {
   core::ColumnText read = core::ReadColumnText(utf8, freePlaces);
   switch (read.outcome) {
     case core::ColumnText::Outcome::BadPiece:
@@ -32,10 +32,13 @@ std::optional<std::vector<double>> ReadListTextOrWarn(std::string_view utf8, int
     case core::ColumnText::Outcome::TooMany:
       ShowWarningBox(TooManyItemsText(freePlaces, read.pieceCount));
       return std::nullopt;
+    case core::ColumnText::Outcome::SeveralColumns:
+      ShowWarningBox(SeveralColumnsText(read.columnCount));
+      return std::nullopt;
     case core::ColumnText::Outcome::Read:
       break;
   }
-  return std::move(read.values);
+  return ListText{std::move(read.values), std::move(read.heading)};
 }
 
 }  // namespace statistika::ui

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +16,13 @@ namespace statistika::ui {
 // it is not read.
 std::optional<QByteArray> ReadListFileOrTell(const QString& path);
 
+struct ListText {
+  std::vector<double> values;
+  std::string heading;  // the line skipped as the column's heading; empty for none
+};
+
 // The numbers of a list's text for a list with freePlaces free places, or nothing after the
 // warning that says why none is taken.
-std::optional<std::vector<double>> ReadListTextOrWarn(std::string_view utf8, int freePlaces);
+std::optional<ListText> ReadListTextOrWarn(std::string_view utf8, int freePlaces);
 
 }  // namespace statistika::ui

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "ui/list_steps.h"
 
+#include <utility>
+
 namespace statistika::ui {
 
 ListStep::ListStep(core::ItemList& list, Refresh refresh)
     : list_(list), refresh_(std::move(refresh)) {}
+
+void ListStep::SetStates(HistoryState before, HistoryState after) {
+  before_ = before;
+  after_ = after;
+}
 
 void ListStep::undo() {
   Revert(list_);
@@ -23,23 +30,23 @@ void ListStep::redo() {
 AppendStep::AppendStep(core::ItemList& list, Refresh refresh, int currentBefore)
     : ListStep(list, std::move(refresh)), currentBefore_(currentBefore) {}
 
-void AppendStep::Revert(core::ItemList& list) const {
+void AppendStep::Revert(core::ItemList& list) {
   list.RemoveLast(1);
   list.SetCurrent(currentBefore_);
 }
 
-void AppendStep::Apply(core::ItemList& list) const { list.Append(); }
+void AppendStep::Apply(core::ItemList& list) { list.Append(); }
 
 StoreStep::StoreStep(core::ItemList& list, Refresh refresh, int position, double before,
                      double after)
     : ListStep(list, std::move(refresh)), position_(position), before_(before), after_(after) {}
 
-void StoreStep::Revert(core::ItemList& list) const {
+void StoreStep::Revert(core::ItemList& list) {
   list.SetCurrent(position_);
   list.StoreCurrent(before_);
 }
 
-void StoreStep::Apply(core::ItemList& list) const {
+void StoreStep::Apply(core::ItemList& list) {
   list.SetCurrent(position_);
   list.StoreCurrent(after_);
 }
@@ -47,9 +54,9 @@ void StoreStep::Apply(core::ItemList& list) const {
 RemoveStep::RemoveStep(core::ItemList& list, Refresh refresh, int position, double value)
     : ListStep(list, std::move(refresh)), position_(position), value_(value) {}
 
-void RemoveStep::Revert(core::ItemList& list) const { list.InsertAt(position_, value_); }
+void RemoveStep::Revert(core::ItemList& list) { list.InsertAt(position_, value_); }
 
-void RemoveStep::Apply(core::ItemList& list) const {
+void RemoveStep::Apply(core::ItemList& list) {
   list.SetCurrent(position_);
   list.RemoveCurrent();
 }
@@ -60,24 +67,31 @@ AppendColumnStep::AppendColumnStep(core::ItemList& list, Refresh refresh, int cu
       currentBefore_(currentBefore),
       values_(std::move(values)) {}
 
-void AppendColumnStep::Revert(core::ItemList& list) const {
+void AppendColumnStep::Revert(core::ItemList& list) {
   list.RemoveLast(static_cast<int>(values_.size()));
   list.SetCurrent(currentBefore_);
 }
 
-void AppendColumnStep::Apply(core::ItemList& list) const { list.AppendAll(values_); }
+void AppendColumnStep::Apply(core::ItemList& list) { list.AppendAll(values_); }
 
 ReplaceListStep::ReplaceListStep(core::ItemList& list, Refresh refresh, std::vector<double> before,
-                                 int currentBefore, std::vector<double> after)
+                                 int currentBefore, std::vector<double> after,
+                                 ListDocument& document, ListDocument other)
     : ListStep(list, std::move(refresh)),
       before_(std::move(before)),
       currentBefore_(currentBefore),
-      after_(std::move(after)) {}
+      after_(std::move(after)),
+      document_(document),
+      other_(std::move(other)) {}
 
-void ReplaceListStep::Revert(core::ItemList& list) const { list.Assign(before_, currentBefore_); }
+void ReplaceListStep::Revert(core::ItemList& list) {
+  list.Assign(before_, currentBefore_);
+  std::swap(document_, other_);
+}
 
-void ReplaceListStep::Apply(core::ItemList& list) const {
+void ReplaceListStep::Apply(core::ItemList& list) {
   list.Assign(after_, static_cast<int>(after_.size()));
+  std::swap(document_, other_);
 }
 
 }  // namespace statistika::ui

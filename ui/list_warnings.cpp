@@ -15,6 +15,10 @@ QString ItemsWord(long long count) {
   return QStringLiteral("položek");
 }
 
+QString ColumnsWord(long long count) {
+  return count >= 2 && count <= 4 ? QStringLiteral("sloupce") : QStringLiteral("sloupců");
+}
+
 QString Decimal(long long value) { return QString::fromStdString(core::IntToStr(value)); }
 
 }  // namespace
@@ -40,6 +44,11 @@ QString TooManyItemsText(int freePlaces, long long pieceCount) {
   }
   return QStringLiteral("POZOR, seznam pojme už jen %1 %2, vkládá se jich %3, nic nebylo přidáno.")
       .arg(Decimal(freePlaces), ItemsWord(freePlaces), Decimal(pieceCount));
+}
+
+QString SeveralColumnsText(long long columnCount) {
+  return QStringLiteral("POZOR, text má %1 %2, vložte jen jeden sloupec čísel, nic nebylo přidáno.")
+      .arg(Decimal(columnCount), ColumnsWord(columnCount));
 }
 
 }  // namespace statistika::ui

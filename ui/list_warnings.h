@@ -15,4 +15,8 @@ QString BadPieceText(int line, std::string_view piece);
 // with the Czech plural ("1 položku", "3 položky", "5 položek").
 QString TooManyItemsText(int freePlaces, long long pieceCount);
 
+// A table of columnCount columns came where a list is one: "POZOR, text má 2 sloupce, vložte jen
+// jeden sloupec čísel, nic nebylo přidáno."
+QString SeveralColumnsText(long long columnCount);
+
 }  // namespace statistika::ui

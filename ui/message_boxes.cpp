@@ -29,8 +29,10 @@ void ShowWarningBox(const QString& text) { ShowBox(QMessageBox::NoIcon, text); }
 void ShowErrorBox(const QString& message) { ShowBox(QMessageBox::Critical, ErrorBoxText(message)); }
 
 SaveAnswer AskToSaveChanges(const QString& fileName) {
+  const QString list =
+      fileName.isEmpty() ? QStringLiteral("Seznam") : QStringLiteral("Seznam „%1“").arg(fileName);
   QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
-                  QStringLiteral("Seznam „%1“ obsahuje neuložené změny. Uložit je?").arg(fileName),
+                  list + QStringLiteral(" obsahuje neuložené změny. Uložit je?"),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                   QApplication::activeWindow());
   // The program's own words, with or without Qt's translation.

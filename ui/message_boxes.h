@@ -22,8 +22,9 @@ void ShowWarningBox(const QString& text);
 void ShowErrorBox(const QString& message);
 
 enum class SaveAnswer { Save, Discard, Cancel };
-// "Seznam „seznam.txt“ obsahuje neuložené změny. Uložit je?" with "Uložit", "Zahodit" and
-// "Zrušit"; Escape and the window's close button answer "Zrušit".
+// "Seznam „seznam.txt“ obsahuje neuložené změny. Uložit je?", or without a file's name for a
+// list that never went to a file, with "Uložit", "Zahodit" and "Zrušit"; Escape and the window's
+// close button answer "Zrušit".
 SaveAnswer AskToSaveChanges(const QString& fileName);
 
 // Shows the exception that is being handled in the error box. Only inside a catch block.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/column_text.h"
+#include "core/list_number.h"
 #include "core/list_text.h"
 #include "core/number_text.h"
 #include "core/sort_doubles.h"
@@ -113,12 +114,13 @@ void BM_StdSort(benchmark::State& state) {
 }
 BENCHMARK(BM_StdSort)->Unit(benchmark::kMicrosecond);
 
-void BM_ParseValueText(benchmark::State& state) {
-  const std::string texts[] = {"2,5", "-1234.5678e-3", "  987654321.123456789", "abc"};
+// Texts as typed into the value field.
+void BM_ReadListNumber(benchmark::State& state) {
+  const std::string texts[] = {"2,5", "-1234.5678e-3", "  987 654 321,123456789", "abc"};
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(ParseValueText(texts[i++ % 4]));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadListNumber(texts[i++ % 4]));
 }
-BENCHMARK(BM_ParseValueText);
+BENCHMARK(BM_ReadListNumber);
 
 // A spreadsheet's column of 10,000 numbers as a Czech one copies it: a heading, digits grouped by
 // no-break spaces, decimal commas, CR LF.

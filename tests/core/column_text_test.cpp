@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace statistika::core {
@@ -50,8 +51,7 @@ TEST(ReadColumnText, SplitsTrimsAndReadsEveryPiece) {
       {"CrLfAndLoneCr", "1\r\n2\r3\r\n", 10, Outcome::Read, {1, 2, 3}, 0, "", 0},
       {"TabsInARow", "1\t2\t-3e2", 10, Outcome::Read, {1, 2, -300}, 0, "", 0},
       {"Semicolons", "0,5;1.5;2", 10, Outcome::Read, {0.5, 1.5, 2}, 0, "", 0},
-      {"BlockOfCells", "1\t2\r\n3\t4\r\n", 10, Outcome::Read, {1, 2, 3, 4}, 0, "", 0},
-      {"BlanksAroundPieces", "  1  \n 2,5 ;  3", 10, Outcome::Read, {1, 2.5, 3}, 0, "", 0},
+      {"BlanksAroundPieces", "  1  \n 2,5 ;  \n\t3", 10, Outcome::Read, {1, 2.5, 3}, 0, "", 0},
       {"NoBreakSpacesAroundPiece",
        "\xC2\xA0"
        "7\xC2\xA0\n8",
@@ -61,7 +61,7 @@ TEST(ReadColumnText, SplitsTrimsAndReadsEveryPiece) {
        0,
        "",
        0},
-      {"EmptyPiecesSkipped", "\n\n1\t\t2;;\n   \n3\n\n", 10, Outcome::Read, {1, 2, 3}, 0, "", 0},
+      {"EmptyPiecesSkipped", "\n\n1\t\t;;\n   \n3\n\n", 10, Outcome::Read, {1, 3}, 0, "", 0},
       {"ByteOrderMark",
        "\xEF\xBB\xBF"
        "4\n5",
@@ -76,11 +76,11 @@ TEST(ReadColumnText, SplitsTrimsAndReadsEveryPiece) {
       {"NothingRepaired", "1\n5x\n,5", 10, Outcome::BadPiece, {}, 2, "5x", 0},
       {"BadPieceAndItsLine", "1\n2\n\n3\nabc\n4", 10, Outcome::BadPiece, {}, 5, "abc", 0},
       {"LineOfCrLf", "1\r\n2\r\n1,5,3", 10, Outcome::BadPiece, {}, 3, "1,5,3", 0},
-      {"BadCellInARowKeepsLine", "1\t2\nx y\t3", 10, Outcome::BadPiece, {}, 2, "x y", 0},
+      {"BadCellInARowKeepsLine", "\n1\t2\tx y\t3", 10, Outcome::BadPiece, {}, 2, "x y", 0},
       {"BlanksInsideStay", "1\n  1  2 \n", 10, Outcome::BadPiece, {}, 2, "1  2", 0},
       // A blank inside a piece groups digits by threes; it never splits two numbers.
       {"GroupedDigits",
-       "1 234,5\n2 500\t-1 000 000",
+       "1 234,5\n2 500\n\t-1 000 000",
        10,
        Outcome::Read,
        {1234.5, 2500, -1e6},
@@ -89,7 +89,7 @@ TEST(ReadColumnText, SplitsTrimsAndReadsEveryPiece) {
        0},
       {"BlankBetweenTwoNumbers", "1 234\n1 2\n", 10, Outcome::BadPiece, {}, 2, "1 2", 0},
       {"CsvCells",
-       "\"1 234,5\";\"\";\"-2\"\r\n\"3\"",
+       "\"1 234,5\";\"\"\r\n\"-2\";\r\n\"3\"",
        10,
        Outcome::Read,
        {1234.5, -2, 3},
@@ -145,12 +145,64 @@ TEST(ReadColumnText, SkipsTheHeadingLineOnly) {
       {"NumberFirst", "1\nHodnota\n", 10, Outcome::BadPiece, {}, 2, "Hodnota", 0},
       {"DigitMeansNumber", "Rok 2020\n5", 10, Outcome::BadPiece, {}, 1, "Rok 2020", 0},
       {"MistypedNumber", "1O\n5", 10, Outcome::BadPiece, {}, 1, "1O", 0},
-      {"DigitInAnotherCell", "Hodnota\t2\n5", 10, Outcome::BadPiece, {}, 1, "Hodnota", 0},
+      {"DigitInAnotherCell", "Hodnota\t2\t5", 10, Outcome::BadPiece, {}, 1, "Hodnota", 0},
       {"NoLetter", "\xE2\x80\x94\n5", 10, Outcome::BadPiece, {}, 1, "\xE2\x80\x94", 0},  // "—"
   };
   for (const ColumnCase& c : cases) {
     SCOPED_TRACE(c.name);
     Check(c);
+  }
+}
+
+// The heading is kept as written, to be written back when the list is saved to its file.
+TEST(ReadColumnText, KeepsTheHeadingAsWritten) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"Hodnota\n1\n2", "Hodnota"},
+      {"\xEF\xBB\xBF"
+       "\r\nV\xC3\xBD\xC5\xA1ka [cm]\r\n170\r\n",
+       "V\xC3\xBD\xC5\xA1ka [cm]"},
+      {"\"x\";\r\n1;", "\"x\";"},
+      {"1\n2", ""},
+      {"", ""},
+  };
+  for (const auto& [text, heading] : rows) {
+    EXPECT_EQ(ReadColumnText(text, 10).heading, heading) << '"' << text << '"';
+  }
+}
+
+struct TableCase {
+  const char* name;
+  const char* text;
+  int freePlaces;
+  long long columns;  // 1: read as a list
+};
+
+// Lines of several cells each are a table, refused whole: two columns x and y would otherwise be
+// read as x1, y1, x2, y2. One row of cells, under a heading or not, is still a list.
+TEST(ReadColumnText, RefusesATableOfSeveralColumns) {
+  const TableCase rows[] = {
+      {"TwoColumns", "1\t2\n3\t4\n", 10, 2},
+      {"ThreeBySemicolons", "1;2;3\r\n4;5;6", 10, 3},
+      {"UnderAHeading", "x\ty\n1\t2\n3\t4", 10, 2},
+      {"CellsMissingInSomeLines", "1\t2\n3\n\t5", 10, 2},
+      {"OneLineOfSeveral", "1\n2\n3;4;5\n6", 10, 3},
+      {"BeforeABadPiece", "1\tabc\n2\t3", 10, 2},
+      {"BeforeTooMany", "1\t2\n3\t4", 1, 2},
+      {"Row", "1\t2\t3", 10, 1},
+      {"RowUnderAHeading", "x;y;z\r\n1;2;3\r\n", 10, 1},
+      {"RowAmongEmptyLines", "\n\n1\t2\n\n", 10, 1},
+      {"EmptyCellsAtTheEnds", "1;\n;2\n\"\";3\n", 10, 1},
+  };
+  for (const TableCase& row : rows) {
+    SCOPED_TRACE(row.name);
+    const ColumnText read = ReadColumnText(row.text, row.freePlaces);
+    EXPECT_EQ(read.columnCount, row.columns);
+    if (row.columns > 1) {
+      EXPECT_EQ(read.outcome, Outcome::SeveralColumns);
+      EXPECT_TRUE(read.values.empty());
+    } else {
+      EXPECT_EQ(read.outcome, Outcome::Read);
+    }
   }
 }
 

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+
+#include "core/number_text.h"
+#include "separator.h"
 
 namespace statistika::core {
 
@@ -55,6 +59,14 @@ TEST(ReadListNumber, AcceptedForms) {
       {"1e-400", 0},
       {"1,79769313486232E308", kMax},  // the largest double as the window shows it
       {"-1.79769313486232e308", -kMax},
+      // Blanks at the ends are dropped, as typed into the value field or padding a cell.
+      {" 7", 7},
+      {"7  ", 7},
+      {"  1 234  ", 1234},
+      {"\xC2\xA0"
+       "5\xE2\x80\xAF",
+       5},
+      {" \"5\" ", 5},
   };
   for (const Accepted& row : rows) {
     EXPECT_EQ(ReadListNumber(row.piece), std::optional<double>(row.value))
@@ -72,6 +84,7 @@ TEST(ReadListNumber, RefusedForms) {
       "\xE2\x88\x92",
       "e5",
       // Nothing is repaired or skipped: these once read as 0,5, 0,5 and 5.
+      "x",
       "x5",
       "\xE2\x82\xAC"
       "5",  // "€5"
@@ -85,10 +98,12 @@ TEST(ReadListNumber, RefusedForms) {
       "1,234.5",
       "0x10",
       "inf",
-      "\t5",
-      "5 ",
+      "\t5",  // a tab is no blank
+      "5\t",
+      " ",
       // Groups of three, counted from the decimal separator, with one separator throughout.
       "1 2",
+      "1 5",
       "12 34",
       "1 23,5",
       "1 2345",
@@ -121,6 +136,56 @@ TEST(ReadListNumber, RefusedForms) {
   for (const char* piece : rows) {
     EXPECT_EQ(ReadListNumber(piece), std::nullopt) << '"' << piece << '"';
   }
+}
+
+TEST(ReadListNumber, TheLargestDoubleStoresBackFromItsDisplay) {
+  // The display text of the doubles at the top of the range lies above the largest double; up to
+  // that text exactly, a value reads as the largest double, and beyond it is refused.
+  const std::string displayedDigits = "179769313486232";
+  struct Case {
+    std::string text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"1.79769313486232e308", kMax},
+      {"0.000179769313486232e312", kMax},
+      {displayedDigits + std::string(294, '0'), kMax},
+      {"-" + displayedDigits + std::string(294, '0') + ".000", -kMax},
+      {"1.7976931348623158e308", kMax},  // rounds to infinity, yet below the display
+      {"17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955"
+       "86327668781715404589535143824642343213268894641827684675467035375169860499105765512820762"
+       "45490090389328944075868508455133942304583236903222948165808559332123348274797826204144723"
+       "168738177180919299881250404026184124858368",
+       kMax},  // the largest double's own exact text
+      {"-1.797693134862320000001e308", std::nullopt},
+      {displayedDigits + std::string(293, '0') + "1", std::nullopt},
+      {"1.79769313486233e308", std::nullopt},
+      {"1.79769313486232e309", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadListNumber(c.text), c.value) << '"' << c.text << '"';
+  }
+  // Every double at the top of the range displays as that text, and the text stores back.
+  ScopedSeparator comma(U',');
+  for (double v : {kMax, -kMax, std::nextafter(kMax, 0.0)}) {
+    const std::string text = FormatNumber(v);
+    EXPECT_EQ(text, v > 0 ? "1,79769313486232E308" : "-1,79769313486232E308");
+    const std::optional<double> stored = ReadListNumber(text);
+    ASSERT_TRUE(stored.has_value()) << text;
+    EXPECT_EQ(FormatNumber(*stored), text);
+  }
+}
+
+TEST(ReadListNumber, SurvivesArbitraryBytes) {
+  std::string text;
+  for (int i = 0; i < 4096; ++i) text += static_cast<char>((i * 37) & 0xFF);
+  EXPECT_FALSE(ReadListNumber(text).has_value());
+  EXPECT_FALSE(ReadListNumber(std::string(100000, '9') + "e-99999x9").has_value());
+  EXPECT_FALSE(ReadListNumber(std::string(100000, ' ')).has_value());
+  EXPECT_EQ(ReadListNumber(std::string(100000, '9') + "e-99995"), 1e5);
+  EXPECT_FALSE(ReadListNumber("\x80"
+                              "5")
+                   .has_value());
 }
 
 }  // namespace

@@ -57,6 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ListFileText, EmptyListIsAnEmptyText) { EXPECT_EQ(ListFileText({}), ""); }
 
+// A heading the list was opened under is its first line again, and is skipped when read back.
+TEST(ListFileText, HeadingIsTheFirstLine) {
+  const std::vector<double> items{1.5, -2};
+  const std::string text = ListFileText(items, "V\xC3\xBD\xC5\xA1ka [cm]");
+  EXPECT_EQ(text, "V\xC3\xBD\xC5\xA1ka [cm]\n1.5\n-2\n");
+  const ColumnText read = ReadColumnText(text, ItemList::kCapacity);
+  EXPECT_EQ(read.values, items);
+  EXPECT_EQ(read.heading, "V\xC3\xBD\xC5\xA1ka [cm]");
+  EXPECT_EQ(ListFileText({}, "Hodnota"), "Hodnota\n");
+}
+
 int ShortestDigitCount(double x) {
   char text[32];
   const char* end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific).ptr;

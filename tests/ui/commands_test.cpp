@@ -65,20 +65,28 @@ TEST_P(Storing, TypedTextIsReadOrRefused) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, Storing,
-                         ::testing::Values(StoreCase{"DecimalComma", "2,5", "2,5", "2,5", false},
-                                           StoreCase{"DecimalPoint", "2.5", "2,5", "2,5", false},
-                                           StoreCase{"NormalFormReplacesTyped", "2,50", "2,5",
-                                                     "2,5", false},
-                                           StoreCase{"Exponent", "-1,5e3", "-1500", "-1500", false},
-                                           StoreCase{"LoneLetterReadsAsZero", "x", "0", "0", false},
-                                           StoreCase{"LeadingBlanks", "  4", "4", "4", false},
-                                           StoreCase{"Czech", "dvě", "7", "7", true},
-                                           StoreCase{"Word", "abc", "7", "7", true},
-                                           StoreCase{"Empty", "", "7", "7", true},
-                                           StoreCase{"TwoCommas", "1,5,3", "7", "7", true},
-                                           StoreCase{"BeyondDoubles", "1e400", "7", "7", true}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, Storing,
+    ::testing::Values(
+        StoreCase{"DecimalComma", "2,5", "2,5", "2,5", false},
+        StoreCase{"DecimalPoint", "2.5", "2,5", "2,5", false},
+        StoreCase{"NormalFormReplacesTyped", "2,50", "2,5", "2,5", false},
+        StoreCase{"Exponent", "-1,5e3", "-1500", "-1500", false},
+        StoreCase{"LeadingBlanks", "  4", "4", "4", false},
+        StoreCase{"BlanksAtBothEnds", " -4 ", "-4", "-4", false},
+        // Digits grouped as a pasted number's are: never
+        // 1,234 for «1 234».
+        StoreCase{"GroupedByBlanks", "1 234", "1234", "1234", false},
+        StoreCase{"GroupedWithDecimals", "1 234 567,5", "1234567,5", "1234567,5", false},
+        StoreCase{"GroupedByApostrophes", "12'345", "12345", "12345", false},
+        // Nothing is repaired.
+        StoreCase{"TwoNumbers", "1 5", "7", "7", true},
+        StoreCase{"TrailingLetter", "5x", "7", "7", true},
+        StoreCase{"LoneLetter", "x", "7", "7", true}, StoreCase{"Czech", "dvě", "7", "7", true},
+        StoreCase{"Word", "abc", "7", "7", true}, StoreCase{"Empty", "", "7", "7", true},
+        StoreCase{"TwoCommas", "1,5,3", "7", "7", true},
+        StoreCase{"BeyondDoubles", "1e400", "7", "7", true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, EnterInValueFieldStores) {
   Click(form_->Button1);
@@ -131,14 +139,55 @@ TEST_F(WindowTest, SelectedValueShowsItsStart) {
   EXPECT_EQ(form_->Edit2->cursorPosition(), 0);
 }
 
-TEST_F(WindowTest, StoringIntoEmptyListOnlyResetsValueField) {
-  TypeInto(form_->Edit2, QStringLiteral("5"));
-  Click(form_->Button2);
-  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("---"));
+struct FirstItemCase {
+  const char* name;
+  QString typed;         // over the field's "---"; null: nothing typed
+  bool byEnter;          // or by "Uložit položku"
+  const char* position;  // Edit1 afterwards
+  const char* value;     // Edit2 afterwards
+  bool refused;
+};
+
+class IntoEmptyList : public WindowTest, public ::testing::WithParamInterface<FirstItemCase> {};
+
+// A value typed into an empty list becomes its first item, as one step of the history.
+TEST_P(IntoEmptyList, TypedValueBecomesTheFirstItem) {
+  const FirstItemCase& c = GetParam();
+  if (!c.typed.isNull()) TypeInto(form_->Edit2, c.typed);
+  if (c.byEnter) {
+    QTest::keyClick(form_->Edit2, Qt::Key_Return);
+  } else {
+    Click(form_->Button2);
+  }
+  EXPECT_EQ(form_->Edit1->text(), QString::fromUtf8(c.position));
+  EXPECT_EQ(form_->Edit2->text(), QString::fromUtf8(c.value));
+  if (c.refused) {
+    EXPECT_TRUE(boxes_.ShowedOne(QMessageBox::NoIcon, kNotANumber));
+  } else {
+    EXPECT_TRUE(boxes_.Seen().empty());
+  }
+  const bool stored = form_->List().Count() == 1;
+  EXPECT_EQ(form_->History().count(), stored ? 1 : 0);
+  if (stored) {
+    EXPECT_EQ(form_->Edit3->text(), QString::fromUtf8(c.value));
+  }
+  form_->History().undo();
+  EXPECT_EQ(form_->List().Count(), 0);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
-  EXPECT_TRUE(boxes_.Seen().empty());
-  EXPECT_EQ(ChartPixel(0, 0), kWhite);
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("---"));
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("---"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , IntoEmptyList,
+    ::testing::Values(FirstItemCase{"ByEnter", "1 234", true, "1 z 1", "1234", false},
+                      FirstItemCase{"ByTheButton", "2.5", false, "1 z 1", "2,5", false},
+                      FirstItemCase{"NotANumber", "abc", true, "---", "---", true},
+                      FirstItemCase{"Emptied", "", false, "---", "---", true},
+                      // The field as the empty list shows it is nothing typed.
+                      FirstItemCase{"Untouched", QString(), true, "---", "---", false},
+                      FirstItemCase{"UntouchedByTheButton", QString(), false, "---", "---", false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, StepsAndRemovalInTheMiddle) {
   for (const char* v : {"1", "2", "3", "4"}) AddItem(QString::fromUtf8(v));

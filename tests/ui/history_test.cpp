@@ -100,7 +100,8 @@ TEST_P(History, BringsBackTheListAndItsFields) {
 }
 
 const HistoryCase kHistoryCases[] = {
-    {"AppendUndone", {{Op::Add}, {Op::Undo}}, {}, "0 z 0", "0", "---"},
+    // An empty list is shown as at start.
+    {"AppendUndone", {{Op::Add}, {Op::Undo}}, {}, "---", "---", "---"},
     {"StoreUndone",
      {{Op::Add}, {Op::Store, "5"}, {Op::Store, "7"}, {Op::Undo}},
      {5},
@@ -173,8 +174,8 @@ const HistoryCase kHistoryCases[] = {
     {"UndoEmptiesTheList",
      {{Op::Add}, {Op::Store, "4"}, {Op::Undo}, {Op::Undo}},
      {},
-     "0 z 0",
-     "0",
+     "---",
+     "---",
      "---"},
     {"RedoRefillsTheList",
      {{Op::Add}, {Op::Store, "4"}, {Op::Undo}, {Op::Undo}, {Op::Redo}, {Op::Redo}},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The list kept in a file: save, open and new with their keys and menus, the title's marks, save
-// errors that change nothing, and the question before a window with unsaved changes closes.
+// errors that change nothing, the file that undo and redo bring back with the list, and the
+// question before a list with unsaved changes is put away.
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,143 +27,56 @@
 #include <vector>
 
 #include "core/item_list.h"
+#include "keep_list_fixture.h"
 #include "ui/list_dialogs.h"
 #include "ui/list_warnings.h"
-#include "window_fixture.h"
 
 namespace statistika::ui {
 
 namespace {
 
-// Chooses the files a test names instead of asking a person, and notes where each dialog would
-// have started.
-class ChosenFiles final : public ListFileDialogs {
- public:
-  QString FileToOpen(QWidget*, const QString& folder) override { return Next(folder); }
-  QString FileToSave(QWidget*, const QString& suggested) override { return Next(suggested); }
-
-  QString next;          // the file the next dialog chooses; empty cancels it
-  QStringList startsIn;  // where each dialog started
-
- private:
-  QString Next(const QString& start) {
-    startsIn << start;
-    return std::exchange(next, QString());
-  }
-};
-
-// "Uložit seznam jako…", whatever the desktop's keys.
-const QKeySequence kSaveAs(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-
 // Qt's text for a missing file, in the Czech the program speaks.
 const QString kNoSuchFile = QStringLiteral("Nepodařilo se najít žádný takový soubor nebo adresář");
-
-class KeepListTest : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    ASSERT_TRUE(files_.isValid());
-    auto dialogs = std::make_unique<ChosenFiles>();
-    dialogs_ = dialogs.get();
-    form_->SetFileDialogs(std::move(dialogs));
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-  }
-
-  // A key as a person presses it, with the keyboard on a button.
-  void Press(const QKeySequence& key) {
-    if (!form_->isActiveWindow()) {
-      form_->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    }
-    form_->Button1->setFocus();
-    QTest::keySequence(form_->Button1, key);
-  }
-  void PressChoosing(const QKeySequence& key, const QString& file) {
-    dialogs_->next = file;
-    Press(key);
-  }
-
-  // Where the last dialog started; "(none)" when no dialog came.
-  QString LastStart() {
-    return dialogs_->startsIn.isEmpty() ? QStringLiteral("(none)") : dialogs_->startsIn.takeLast();
-  }
-  QString File(const QString& name) const { return files_.filePath(name); }
-  static QByteArray Content(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-  }
-  static void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-  }
-
-  std::vector<double> Items() const {
-    const auto items = form_->List().Items();
-    return {items.begin(), items.end()};
-  }
-  static QString Titled(const char* file) {
-    return QString::fromUtf8(file) + QStringLiteral("[*] – Statistické výpočty");
-  }
-  ::testing::AssertionResult TitleIs(const QString& title, bool modified) const {
-    if (form_->windowTitle() == title && form_->isWindowModified() == modified) {
-      return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "the title is \"" << form_->windowTitle().toStdString() << "\", "
-           << (form_->isWindowModified() ? "modified" : "unmodified");
-  }
-
-  // A list of one item that went to "seznam.txt" and has changed since.
-  void SaveThenChange() {
-    AddItem(QStringLiteral("1"));
-    ASSERT_TRUE(form_->SaveListFile(File(QStringLiteral("seznam.txt"))));
-    AddItem(QStringLiteral("2"));
-    ASSERT_TRUE(TitleIs(Titled("seznam.txt"), true));
-    boxes_.Forget();
-  }
-
-  QTemporaryDir files_;
-  ChosenFiles* dialogs_ = nullptr;
-};
 
 TEST_F(KeepListTest, KeysSaveOpenAndStartAfreshAndTheTitleFollows) {
   const QString list = File(QStringLiteral("seznam.txt"));
   const QString copy = File(QStringLiteral("kopie.csv"));
-  EXPECT_TRUE(TitleIs(QStringLiteral("Statistické výpočty"), false));
+  EXPECT_EQ(ShownTitle(), QStringLiteral("Statistické výpočty"));
+  // A list that never went to a file is marked once it holds an item.
   AddItem(QStringLiteral("2,5"));
-  EXPECT_TRUE(TitleIs(QStringLiteral("Statistické výpočty"), false));
+  EXPECT_EQ(ShownTitle(), QStringLiteral("Statistické výpočty*"));
 
   // A list without a file asks for one, in the home folder at first.
   PressChoosing(QKeySequence::Save, list);
   EXPECT_EQ(LastStart(), QDir::home().filePath(QStringLiteral("seznam.txt")));
   EXPECT_EQ(Content(list), "2,5\n");
   EXPECT_EQ(form_->ListFile(), list);
-  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), false));
+  EXPECT_EQ(ShownTitle(), QStringLiteral("seznam.txt – Statistické výpočty"));
 
   // Changes since the save are marked, and no longer once they are taken back.
   AddItem(QStringLiteral("-1e-300"));
-  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), true));
+  EXPECT_EQ(ShownTitle(), QStringLiteral("seznam.txt* – Statistické výpočty"));
   Press(QKeySequence::Undo);
   Press(QKeySequence::Undo);
-  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), false));
+  EXPECT_EQ(ShownTitle(), QStringLiteral("seznam.txt – Statistické výpočty"));
   Press(QKeySequence::Redo);
   Press(QKeySequence::Redo);
-  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), true));
+  EXPECT_EQ(ShownTitle(), QStringLiteral("seznam.txt* – Statistické výpočty"));
 
   // A list with a file is saved there without a dialog.
   Press(QKeySequence::Save);
   EXPECT_TRUE(dialogs_->startsIn.isEmpty());
   EXPECT_EQ(Content(list), "2,5\n-1e-300\n");
-  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), false));
+  EXPECT_EQ(ShownTitle(), QStringLiteral("seznam.txt – Statistické výpočty"));
 
+  // A new list looks as at start.
   Press(QKeySequence::New);
   EXPECT_TRUE(Items().empty());
-  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("0 z 0"));
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("---"));
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("---"));
   EXPECT_TRUE(form_->ListFile().isEmpty());
-  EXPECT_TRUE(TitleIs(QStringLiteral("Statistické výpočty"), false));
+  EXPECT_EQ(ShownTitle(), QStringLiteral("Statistické výpočty"));
 
   // The open dialog starts in the folder of the last file; the items come back bit for bit,
   // the last one selected.
@@ -172,23 +86,27 @@ TEST_F(KeepListTest, KeysSaveOpenAndStartAfreshAndTheTitleFollows) {
   EXPECT_EQ(std::bit_cast<std::uint64_t>(Items()[1]), std::bit_cast<std::uint64_t>(-1e-300));
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("2 z 2"));
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("2,5"));
-  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), false));
+  EXPECT_EQ(ShownTitle(), QStringLiteral("seznam.txt – Statistické výpočty"));
 
-  // The open is one step: taking it back brings the empty list, a change since the open.
-  Press(QKeySequence::Undo);
-  EXPECT_TRUE(Items().empty());
-  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), true));
-
+  // "Uložit seznam jako…" suggests the list's own file.
   PressChoosing(kSaveAs, copy);
   EXPECT_EQ(LastStart(), list);
-  EXPECT_EQ(Content(copy), "");
-  EXPECT_TRUE(TitleIs(Titled("kopie.csv"), false));
+  EXPECT_EQ(Content(copy), "2,5\n-1e-300\n");
+  EXPECT_EQ(ShownTitle(), QStringLiteral("kopie.csv – Statistické výpočty"));
+
+  // The open is one step: taking it back brings the new list as it was, with no file.
+  Press(QKeySequence::Undo);
+  EXPECT_TRUE(Items().empty());
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
+  EXPECT_TRUE(form_->ListFile().isEmpty());
+  EXPECT_EQ(ShownTitle(), QStringLiteral("Statistické výpočty"));
   EXPECT_TRUE(boxes_.Seen().empty());
 }
 
 TEST_F(KeepListTest, CancelledDialogsChangeNothing) {
   AddItem(QStringLiteral("3"));
   Press(QKeySequence::Save);
+  boxes_.AnswerWith(QMessageBox::Discard);
   Press(QKeySequence::Open);
   EXPECT_EQ(dialogs_->startsIn.size(), 2);
   EXPECT_EQ(Items(), std::vector<double>{3});
@@ -211,13 +129,17 @@ TEST_P(RefusedOpenTest, LeavesTheWindowAsItWas) {
   const int steps = form_->History().count();
   const QString path = File(QStringLiteral("seznam.txt"));
   if (!GetParam().bytes.isNull()) Write(path, GetParam().bytes);
+  // The unsaved item is discarded when asked, and stays all the same.
+  boxes_.AnswerWith(QMessageBox::Discard);
   boxes_.Forget();
   PressChoosing(QKeySequence::Open, path);
-  EXPECT_TRUE(boxes_.ShowedOne(GetParam().icon, GetParam().message(path)));
+  ASSERT_EQ(boxes_.Seen().size(), 2U);
+  EXPECT_EQ(boxes_.Seen()[1].text, GetParam().message(path));
+  EXPECT_EQ(boxes_.Seen()[1].icon, GetParam().icon);
   EXPECT_EQ(Items(), std::vector<double>{7});
   EXPECT_EQ(form_->History().count(), steps);
   EXPECT_TRUE(form_->ListFile().isEmpty());
-  EXPECT_TRUE(TitleIs(QStringLiteral("Statistické výpočty"), false));
+  EXPECT_EQ(ShownTitle(), QStringLiteral("Statistické výpočty*"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,7 +186,7 @@ TEST_P(FailedSaveTest, ChangesNothing) {
       QMessageBox::Critical,
       QStringLiteral("Seznam nelze uložit do „%1“ (%2).").arg(path, GetParam().reason())));
   EXPECT_EQ(form_->ListFile(), File(QStringLiteral("seznam.txt")));
-  EXPECT_TRUE(TitleIs(Titled("seznam.txt"), true));
+  EXPECT_EQ(ShownTitle(), QStringLiteral("seznam.txt* – Statistické výpočty"));
   EXPECT_EQ(Items(), (std::vector<double>{1, 2}));
   EXPECT_EQ(Content(File(QStringLiteral("seznam.txt"))), "1\n");
   // What stood in the way is still there, of the same kind.
@@ -398,21 +320,60 @@ TEST_F(KeepListTest, CloseStaysOpenWhenTheSaveFails) {
   EXPECT_TRUE(form_->isVisible());
 }
 
+// A list that never went to a file asks as well, and its "Uložit" asks for a file: the window
+// closes once the list is saved there, and stays open when that dialog is cancelled.
+TEST_F(KeepListTest, CloseAsksForAFileForAListNeverSaved) {
+  const QString path = File(QStringLiteral("nový.txt"));
+  AddItem(QStringLiteral("1 234"));
+  boxes_.AnswerWith(QMessageBox::Save);
+  boxes_.Forget();
+  EXPECT_FALSE(form_->close());
+  ASSERT_EQ(boxes_.Seen().size(), 1U);
+  EXPECT_EQ(boxes_.Seen().front().text,
+            QStringLiteral("Seznam obsahuje neuložené změny. Uložit je?"));
+  EXPECT_EQ(dialogs_->startsIn.size(), 1);
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_FALSE(QFile::exists(path));
+
+  dialogs_->next = QStringList{path};
+  EXPECT_TRUE(form_->close());
+  EXPECT_EQ(Content(path), "1234\n");
+  EXPECT_FALSE(form_->isVisible());
+}
+
 TEST_F(KeepListTest, ListsWithNothingToSaveCloseAtOnce) {
   const QString file = File(QStringLiteral("a.txt"));
+  Write(file, "1\n2\n");
   const std::pair<const char*, std::function<void()>> cases[] = {
-      {"never saved", [] {}},
-      {"saved", [&] { form_->SaveListFile(file); }},
+      {"empty", [] {}},
+      {"emptied",
+       [&] {
+         AddItem(QStringLiteral("1"));
+         Click(form_->Button3);
+       }},
+      {"saved",
+       [&] {
+         AddItem(QStringLiteral("1"));
+         form_->SaveListFile(file);
+       }},
+      {"changed back",
+       [&] {
+         AddItem(QStringLiteral("1"));
+         form_->SaveListFile(file);
+         AddItem(QStringLiteral("2"));
+         form_->History().undo();
+         form_->History().undo();
+       }},
+      {"opened", [&] { form_->OpenListFile(file); }},
       {"new after a save",
        [&] {
+         AddItem(QStringLiteral("1"));
          form_->SaveListFile(file);
          form_->NewList();
-         AddItem(QStringLiteral("5"));
        }},
   };
   for (const auto& [name, steps] : cases) {
     Open();
-    AddItem(QStringLiteral("1"));
     steps();
     boxes_.Forget();
     EXPECT_TRUE(form_->close()) << name;
@@ -470,6 +431,7 @@ TEST_F(KeepListTest, ContextMenusOfferTheListsCommands) {
   EXPECT_TRUE(form_->UndoAction->isEnabled());
 
   // The entries are the window's commands.
+  boxes_.AnswerWith(QMessageBox::Discard);
   panel->actions().front()->trigger();
   EXPECT_TRUE(Items().empty());
 }

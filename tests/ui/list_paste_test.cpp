@@ -101,15 +101,38 @@ TEST_F(ListPasteTest, SpreadsheetColumnWithHeadingAndGroupedDigits) {
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("1235,5"));
 }
 
-TEST_F(ListPasteTest, BlockWithTabsAppendsAfterTheItems) {
+TEST_F(ListPasteTest, RowWithTabsAppendsAfterTheItems) {
   AddItem(QStringLiteral("10"));
-  Paste(QStringLiteral("1\t2\r\n3\t4\r\n"), PasteRoute::ShiftInsert);
+  Paste(QStringLiteral("1\t2\t3\t4\r\n"), PasteRoute::ShiftInsert);
   EXPECT_EQ(form_->List().Items().size(), 5u);
   EXPECT_EQ(form_->List().Value(2), 1);
   EXPECT_EQ(form_->List().Value(5), 4);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("5 z 5"));
   EXPECT_EQ(form_->Edit2->text(), QStringLiteral("4"));
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("20"));
+}
+
+// Two columns x and y copied from a spreadsheet, pasted or dropped as a file, would be read as
+// x1, y1, x2, …: the table is refused whole, with the number of its columns.
+TEST_F(ListPasteTest, TableOfSeveralColumnsAddsNothing) {
+  AddItem(QStringLiteral("10"));
+  const int steps = form_->History().count();
+  boxes_.Forget();
+  Paste(QStringLiteral("x\ty\r\n1\t2\r\n3\t4\r\n"));
+  EXPECT_TRUE(boxes_.ShowedOne(
+      QMessageBox::NoIcon,
+      QStringLiteral("POZOR, text má 2 sloupce, vložte jen jeden sloupec čísel, nic nebylo "
+                     "přidáno.")));
+  boxes_.Forget();
+  DropFile(WriteFile("tabulka.csv", "1;2;3;4;5\n6;7;8;9;10\n"));
+  EXPECT_TRUE(boxes_.ShowedOne(
+      QMessageBox::NoIcon,
+      QStringLiteral("POZOR, text má 5 sloupců, vložte jen jeden sloupec čísel, nic nebylo "
+                     "přidáno.")));
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(form_->History().count(), steps);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("10"));
 }
 
 TEST_F(ListPasteTest, ContextMenuPastesAList) {
@@ -173,8 +196,10 @@ TEST_F(ListPasteTest, FigureBeyondDoublesUndoesTheWholeList) {
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("5E307"));
 }
 
+// A dropped file adds to a list that was never saved without a question: nothing is lost.
 TEST_F(ListPasteTest, DroppedFileWithByteOrderMark) {
   AddItem(QStringLiteral("1"));
+  ASSERT_TRUE(form_->HasUnsavedChanges());
   DropFile(WriteFile("sloupec.txt", QByteArray("\xEF\xBB\xBF"
                                                "2,5\r\n-1\r\n\r\n4\r\n")));
   EXPECT_TRUE(boxes_.Seen().empty());

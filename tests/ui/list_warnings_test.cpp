@@ -25,6 +25,18 @@ TEST(ListWarnings, CzechPluralOfTheFreePlaces) {
   }
 }
 
+TEST(ListWarnings, CzechPluralOfTheColumns) {
+  const std::pair<long long, const char*> rows[] = {
+      {2, "POZOR, text má 2 sloupce, vložte jen jeden sloupec čísel, nic nebylo přidáno."},
+      {4, "POZOR, text má 4 sloupce, vložte jen jeden sloupec čísel, nic nebylo přidáno."},
+      {5, "POZOR, text má 5 sloupců, vložte jen jeden sloupec čísel, nic nebylo přidáno."},
+      {11, "POZOR, text má 11 sloupců, vložte jen jeden sloupec čísel, nic nebylo přidáno."},
+  };
+  for (const auto& [columns, text] : rows) {
+    EXPECT_EQ(SeveralColumnsText(columns), QString::fromUtf8(text));
+  }
+}
+
 TEST(ListWarnings, LongBadPieceIsCutShort) {
   EXPECT_EQ(BadPieceText(3, std::string(100, 'x') + "\xC4\x8D"),
             QStringLiteral("POZOR, řádek 3 („%1…“) není reálné číslo, nic nebylo přidáno.")

@@ -29,7 +29,7 @@ TEST_F(WindowFixture, PanelShowsTheIntroAsItsMarkSays) {
 TEST_F(WindowFixture, WindowStartsAsDesigned) {
   WriteIntro(kSampleIntro);
   Open();
-  EXPECT_EQ(form_->windowTitle(), QStringLiteral("Statistické výpočty"));
+  EXPECT_EQ(ShownTitle(), QStringLiteral("Statistické výpočty"));
   EXPECT_EQ(form_->size(), QSize(792, 566));
   EXPECT_EQ(form_->Memo1->toPlainText(), kSampleIntroText);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));

@@ -65,19 +65,24 @@ TEST_F(TerminationTest, ClosesAnOpenMessageBoxFirst) {
 }
 
 // A logout does not wait for the question about unsaved changes: the window closes at once, and
-// one whose question is already open closes after it.
+// one whose question is already open closes after it; a list kept in a file or never saved alike.
 TEST_F(TerminationTest, ClosesAListWithUnsavedChangesWithoutAsking) {
-  for (const bool questionOpen : {false, true}) {
-    TerminationSignal closeOnTerminate;
-    TForm1 form;
-    form.show();
-    ASSERT_TRUE(form.SaveListFile(QDir::current().filePath(QStringLiteral("seznam.txt"))));
-    form.Button1Click();
-    if (questionOpen) QTimer::singleShot(0, [&form] { form.close(); });
-    QTimer::singleShot(0, &SendTerminationSignal);
-    EXPECT_EQ(RunEventLoop(), 0) << questionOpen;
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << questionOpen;
-    EXPECT_FALSE(form.isVisible()) << questionOpen;
+  for (const bool inAFile : {true, false}) {
+    for (const bool questionOpen : {false, true}) {
+      TerminationSignal closeOnTerminate;
+      TForm1 form;
+      form.show();
+      if (inAFile) {
+        ASSERT_TRUE(form.SaveListFile(QDir::current().filePath(QStringLiteral("seznam.txt"))));
+      }
+      form.Button1Click();
+      ASSERT_TRUE(form.HasUnsavedChanges());
+      if (questionOpen) QTimer::singleShot(0, [&form] { form.close(); });
+      QTimer::singleShot(0, &SendTerminationSignal);
+      EXPECT_EQ(RunEventLoop(), 0) << inAFile << questionOpen;
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << inAFile << questionOpen;
+      EXPECT_FALSE(form.isVisible()) << inAFile << questionOpen;
+    }
   }
 }
 

@@ -59,7 +59,7 @@ TEST_F(WindowTest, BlinkingButtonKeepsTheFocus) {
   Click(form_->Button1);
   TypeInto(form_->Edit2, QStringLiteral("42"));
   ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Button2->Greyed(); }, 2000));
-  QTest::keyClick(form_->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), form_->Button2);
   EXPECT_TRUE(form_->Button2->Greyed());
   QTest::keyClick(form_->windowHandle(), Qt::Key_Space);

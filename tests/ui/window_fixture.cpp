@@ -134,6 +134,24 @@ std::vector<QString> WindowFixture::Results() const {
 
 QStringList WindowFixture::PanelLines() const { return form_->Memo1->toPlainText().split(u'\n'); }
 
+QString WindowFixture::ShownTitle() const {
+  const QString placeholder = QStringLiteral("[*]");
+  const QString title = form_->windowTitle();
+  QString shown;
+  for (qsizetype at = 0; at < title.size();) {
+    if (title.mid(at, 6) == placeholder + placeholder) {
+      shown += placeholder;
+      at += 6;
+    } else if (title.mid(at, 3) == placeholder) {
+      if (form_->isWindowModified()) shown += u'*';
+      at += 3;
+    } else {
+      shown += title[at++];
+    }
+  }
+  return shown;
+}
+
 }  // namespace statistika::ui
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

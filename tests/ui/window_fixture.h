@@ -84,6 +84,9 @@ class WindowFixture : public InWorkingFolder {
   // Max, Medián, Modus.
   std::vector<QString> Results() const;
   QStringList PanelLines() const;
+  // The window's title as the title bar shows it: the placeholder "[*]" as "*" where the window
+  // is marked modified and as nothing elsewhere, a doubled "[*][*]" as "[*]".
+  QString ShownTitle() const;
 
   BoxCloser boxes_;
   // Where the window looks for a sample introductory text: nowhere, unless a test says so.

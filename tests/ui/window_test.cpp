@@ -20,18 +20,36 @@ namespace statistika::ui {
 
 namespace {
 
-TEST_F(WindowTest, TabWalksTheControlsInDesignedOrder) {
+// From the value field to the button that stores it, then the window as it is read: the item
+// controls, the result fields row by row, the chart's toggle, the text panel and its button.
+TEST_F(WindowTest, TabWalksTheControlsInReadingOrder) {
   QApplication::setActiveWindow(form_.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-  form_->Memo1->setFocus();
+  form_->Edit2->setFocus();
   QStringList walked{QApplication::focusWidget()->objectName()};
   for (std::size_t i = 0; i < kTabOrder.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     walked << QApplication::focusWidget()->objectName();
   }
-  EXPECT_EQ(walked, (QStringList{"Memo1", "Edit1", "Button1", "Button2", "Edit2", "Button3",
-                                 "BitBtn1", "BitBtn2", "Edit3", "Edit4", "Edit5", "Button4",
-                                 "Edit6", "Edit7", "Edit8", "Edit9", "Button5", "Memo1"}));
+  EXPECT_EQ(walked, (QStringList{"Edit2", "Button2", "Button1", "BitBtn1", "BitBtn2", "Edit1",
+                                 "Button3", "Edit3", "Edit6", "Edit7", "Edit4", "Edit8", "Edit9",
+                                 "Edit5", "Button5", "Memo1", "Button4", "Edit2"}));
+}
+
+// Tab and Space after typing a value store it; they never remove an item.
+TEST_F(WindowTest, TabAndSpaceFromTheValueFieldStore) {
+  QApplication::setActiveWindow(form_.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  AddItem(QStringLiteral("7"));
+  AddItem(QStringLiteral("8"));
+  form_->Edit2->setFocus();
+  form_->Edit2->selectAll();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+  QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
+  QTest::keyClick(form_->windowHandle(), Qt::Key_Space);
+  ASSERT_EQ(form_->List().Count(), 2);
+  EXPECT_EQ(form_->List().Value(1), 7);
+  EXPECT_EQ(form_->List().Value(2), 5);
 }
 
 // What the program wrote stays as it wrote it: typing, deleting, pasting and cutting change
@@ -91,10 +109,18 @@ TEST_F(WindowTest, FieldsAreNamedAfterTheirLabels) {
   EXPECT_EQ(form_->Label7->buddy(), form_->Edit3);
 }
 
+// The window opens with the keyboard in the value field, its "---" selected: a number typed at
+// once and Enter make the first item.
 TEST_F(WindowTest, OpensWithFocusOnFirstOfTabOrder) {
   QApplication::setActiveWindow(form_.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-  EXPECT_EQ(QApplication::focusWidget(), form_->Memo1);
+  EXPECT_EQ(QApplication::focusWidget(), form_->Edit2);
+  EXPECT_EQ(form_->Edit2->selectedText(), QStringLiteral("---"));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1 234"));
+  QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
+  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("1234"));
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("1234"));
 }
 
 TEST_F(WindowTest, ControlsWithoutLabelsHaveNames) {

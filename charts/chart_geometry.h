@@ -30,8 +30,8 @@ constexpr int BarLeft(int n) { return kBarPitch * n + kAxisLeft; }
 inline constexpr int kAxisPositions = (kAxisRight - kAxisLeft) / kBarPitch;
 static_assert(BarLeft(kAxisPositions) == kAxisRight);
 
-// The histogram chart draws a bar for each bin that can hold items, bins 1 to kDrawnBins.
-inline constexpr int kDrawnBins = core::kBinsHoldingItems;
+// The histogram chart draws a bar for each bin, bins 1 to kDrawnBins.
+inline constexpr int kDrawnBins = core::kBinCount;
 static_assert(BarLeft(kDrawnBins) + kBarPitch <= kAxisRight);
 
 // The value chart's ticks hang below the axis in the middle column of each position they mark:
@@ -53,8 +53,14 @@ inline constexpr int kMaxLabelLeft = 320;
 // The least room between two position labels.
 inline constexpr int kLabelGap = 4;
 
-// The value chart labels its maximum and mean lines in this column, this far above the line.
+// The value chart labels its maximum and mean lines in this column (or further left, to end at
+// the axis's right end), this far above the line; a label below its line starts this far below
+// it, leaving as many rows free as a label above does.
 inline constexpr int kLevelLabelLeft = 250;
 inline constexpr int kLevelLabelRise = 15;
+inline constexpr int kLevelLabelDrop = 3;
+
+// The histogram chart writes what its fullest bin holds at the top left, above the bars.
+inline constexpr int kPeakLabelTop = kBaseline - kFullHeight - kLevelLabelRise;
 
 }  // namespace statistika::charts

@@ -1,33 +1,64 @@
 // SPDX-License-Identifier: MIT
 #include "charts/histogram_chart.h"
 
+#include <algorithm>
+#include <string>
+
 #include "charts/canvas.h"
 #include "charts/chart_geometry.h"
 #include "charts/coordinate.h"
 #include "core/item_list.h"
-#include "core/statistics.h"
+#include "core/number_text.h"
 
 namespace statistika::charts {
 namespace {
 
-// A bin holding every item is kFullHeight pixels high.
-int BinHeight(int items, int count) {
-  // Only drawn for a non-empty list; an empty one gets flat bars rather than a division by 0.
-  if (count < 1) {
+// A bin as full as the fullest is kFullHeight pixels high.
+int BinHeight(int items, int peak) {
+  // The core puts every item into a bin; an empty histogram gets flat bars rather than a
+  // division by 0.
+  if (peak < 1) {
     return 0;
   }
-  return RoundCoordinate(static_cast<core::Extended>(items) * kFullHeight / count);
+  return RoundCoordinate(static_cast<core::Extended>(items) * kFullHeight / peak);
+}
+
+// «1 položka», «3 položky», «325 položek».
+std::string ItemsText(int count) {
+  constexpr int kFewUpTo = 4;
+  const char* noun = count == 1                        ? "položka"
+                     : count >= 2 && count <= kFewUpTo ? "položky"
+                                                       : "položek";
+  return core::IntToStr(count) + " " + noun;
+}
+
+// «nejvíce 325 položek (3,25 %)»: the count and the share of the items that reach the top.
+std::string PeakText(int peak, int count) {
+  constexpr int kPercent = 100;
+  const double share = static_cast<double>(static_cast<core::Extended>(peak) * kPercent / count);
+  return "nejvíce " + ItemsText(peak) + " (" + core::FormatNumber(share) + " %)";
 }
 
 }  // namespace
 
+HistogramChartFigures HistogramChartFiguresOf(const core::ItemList& list,
+                                              const core::Statistics& stats) {
+  return {stats.Histogram, list.Count()};
+}
+
 void DrawHistogramChart(Canvas& canvas, const core::ItemList& list, const core::Statistics& stats) {
+  DrawHistogramChart(canvas, HistogramChartFiguresOf(list, stats));
+}
+
+void DrawHistogramChart(Canvas& canvas, const HistogramChartFigures& figures) {
   canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
 
+  const auto& bins = figures.Histogram;
+  const int peak = *std::max_element(bins.begin() + 1, bins.end());
   canvas.SetBrushColor(Colors::kRed);
   for (int b = 1; b <= kDrawnBins; ++b) {
     canvas.Rectangle(BarLeft(b), kBaseline, BarLeft(b) + kBarPitch,
-                     kBaseline - BinHeight(stats.Histogram[b], list.Count()));
+                     kBaseline - BinHeight(bins[static_cast<std::size_t>(b)], peak));
   }
 
   // The pen is not set here: it is solid black, as the canvas starts and the value chart ends.
@@ -36,6 +67,10 @@ void DrawHistogramChart(Canvas& canvas, const core::ItemList& list, const core::
   canvas.LineTo(kAxisRight, kBaseline);
   canvas.TextOut(kAxisLeft, kRangeLabelTop, "min");
   canvas.TextOut(kMaxLabelLeft, kRangeLabelTop, "max");
+  // A bin holding every item is as high as its share in percent: the scale needs no words.
+  if (peak > 0 && peak < figures.Count) {
+    canvas.TextOut(kAxisLeft, kPeakLabelTop, PeakText(peak, figures.Count));
+  }
 }
 
 }  // namespace statistika::charts

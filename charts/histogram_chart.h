@@ -1,17 +1,32 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+
+#include "core/statistics.h"
+
 namespace statistika::core {
 class ItemList;
-struct Statistics;
 }  // namespace statistika::core
 
 namespace statistika::charts {
 
 class Canvas;
 
-// One red bar per histogram bin, as high as the bin's share of the items in percent.
+// What the histogram chart draws: the bins, 1-based as in the statistics, and the count of
+// items they share.
+struct HistogramChartFigures {
+  std::array<int, core::kBinCount + 1> Histogram{};
+  int Count = 0;
+};
+
+HistogramChartFigures HistogramChartFiguresOf(const core::ItemList& list,
+                                              const core::Statistics& stats);
+
+// One red bar per histogram bin, the fullest kFullHeight pixels high, and what that bin holds:
+// «nejvíce 325 položek (3,25 %)». Where one bin holds every item, its bar gives the scale alone.
 // Only for a non-empty list.
+void DrawHistogramChart(Canvas& canvas, const HistogramChartFigures& figures);
 void DrawHistogramChart(Canvas& canvas, const core::ItemList& list, const core::Statistics& stats);
 
 }  // namespace statistika::charts

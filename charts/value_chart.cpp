@@ -18,32 +18,51 @@
 namespace statistika::charts {
 namespace {
 
-// kFullHeight pixels above the baseline for the scale, below it for negative values.
-int ValueY(double value, core::Extended scale) {
-  return kBaseline - RoundCoordinate(core::Extended{kFullHeight} * value / scale);
-}
+// The rows of the values: the span from min(0, minimum) to max(0, maximum) runs from the
+// baseline up kFullHeight pixels. Without a negative item 0 stands on the baseline and the
+// maximum kFullHeight above it; with one the level of 0 rises, and an all-negative list hangs
+// from the top. A span of 0 (every item 0) counts as 1.
+class ValueRows {
+ public:
+  explicit ValueRows(const ValueChartFigures& figures)
+      : low_(figures.Minimum < 0 ? figures.Minimum : 0) {
+    const core::Extended high = figures.Maximum > 0 ? figures.Maximum : 0;
+    span_ = high - low_ == 0 ? core::Extended{1} : high - low_;
+  }
+
+  int Row(double value) const {
+    return kBaseline - RoundCoordinate(core::Extended{kFullHeight} * (value - low_) / span_);
+  }
+  // The row the bars grow from.
+  int ZeroRow() const { return Row(0); }
+
+ private:
+  core::Extended low_;
+  core::Extended span_ = 1;
+};
 
 // One bar per item, each a whole bar wide.
 void DrawBars(Canvas& canvas, const ItemAxis& axis, std::span<const double> items,
-              core::Extended scale) {
+              const ValueRows& rows) {
+  const int zero = rows.ZeroRow();
   int position = 1;
   for (double value : items) {
-    canvas.Rectangle(axis.Left(position), kBaseline, axis.Right(position), ValueY(value, scale));
+    canvas.Rectangle(axis.Left(position), zero, axis.Right(position), rows.Row(value));
     ++position;
   }
 }
 
-// The rows a column covers, [top, bottom); empty at the baseline where no bar shows.
+// The rows a column covers, [top, bottom); empty at the level of 0 where no bar shows.
 struct ColumnExtent {
-  int top = kBaseline;
-  int bottom = kBaseline;
+  int top = 0;
+  int bottom = 0;
 };
 
 constexpr int kAxisColumns = kAxisRight - kAxisLeft;
 using Columns = std::array<ColumnExtent, kAxisColumns>;
 
 // Each column covers what the bars of the items in it would: from the lowest to the highest.
-Columns ColumnExtents(const ItemAxis& axis, std::span<const double> items, core::Extended scale) {
+Columns ColumnExtents(const ItemAxis& axis, std::span<const double> items, const ValueRows& rows) {
   struct Range {
     double low, high;
   };
@@ -62,12 +81,14 @@ Columns ColumnExtents(const ItemAxis& axis, std::span<const double> items, core:
     ++position;
   }
   // A bar's ends move monotonically with its value, so the two extreme values give the extent.
+  const int zero = rows.ZeroRow();
   Columns columns;
+  columns.fill({zero, zero});
   for (std::size_t c = 0; c < columns.size(); ++c) {
     if (!ranges[c]) continue;
-    const int low = ValueY(ranges[c]->low, scale);
-    const int high = ValueY(ranges[c]->high, scale);
-    columns[c] = {std::min({kBaseline, low, high}), std::max({kBaseline, low, high})};
+    const int low = rows.Row(ranges[c]->low);
+    const int high = rows.Row(ranges[c]->high);
+    columns[c] = {std::min({zero, low, high}), std::max({zero, low, high})};
   }
   return columns;
 }
@@ -76,10 +97,11 @@ Columns ColumnExtents(const ItemAxis& axis, std::span<const double> items, core:
 // its edge runs. A column's outline is its top and bottom pixel, and its side down to the top (up
 // to the bottom) of a lower (shorter) neighbour, as the sides of adjacent bars would show.
 void DrawColumns(Canvas& canvas, const ItemAxis& axis, std::span<const double> items,
-                 core::Extended scale) {
-  const Columns columns = ColumnExtents(axis, items, scale);
-  const auto at = [&columns](int c) {
-    return c < 0 || c >= kAxisColumns ? ColumnExtent{} : columns[static_cast<std::size_t>(c)];
+                 const ValueRows& rows) {
+  const Columns columns = ColumnExtents(axis, items, rows);
+  const ColumnExtent none{rows.ZeroRow(), rows.ZeroRow()};
+  const auto at = [&columns, none](int c) {
+    return c < 0 || c >= kAxisColumns ? none : columns[static_cast<std::size_t>(c)];
   };
   canvas.SetPenColor(Colors::kGreen);
   for (int c = 0; c < kAxisColumns; ++c) {
@@ -103,11 +125,41 @@ void DrawColumns(Canvas& canvas, const ItemAxis& axis, std::span<const double> i
   }
 }
 
-// A dashed line across the chart in the pen colour already set, with its label above it.
-void DrawLevel(Canvas& canvas, int y, const std::string& label) {
+// A line across the chart in the pen already set.
+void DrawLevelLine(Canvas& canvas, int y) {
   canvas.MoveTo(kAxisLeft, y);
   canvas.LineTo(kAxisRight, y);
-  canvas.TextOut(kLevelLabelLeft, y - kLevelLabelRise, label);
+}
+
+// A level's label stands in its column, or further left so as to end at the axis's right end.
+void DrawLevelLabel(Canvas& canvas, int top, const std::string& label) {
+  canvas.TextOut(std::min(kLevelLabelLeft, kAxisRight - canvas.TextWidth(label)), top, label);
+}
+
+// Above its line a label covers the rows from kLevelLabelRise above the line down to the line.
+bool LabelAboveCovers(int lineRow, int row) {
+  return lineRow - kLevelLabelRise <= row && row <= lineRow;
+}
+
+// Dashed lines at the maximum and the mean, each labelled above it. The maximum's line is drawn
+// over the mean's, so that it shows where the two meet. The mean's label goes below its line
+// where above it would cover the maximum's line or label, or the level of 0.
+void DrawLevels(Canvas& canvas, const ValueChartFigures& figures, const ValueRows& rows) {
+  const int maximumRow = rows.Row(figures.Maximum);
+  const int meanRow = rows.Row(figures.Mean);
+  const int zeroRow = rows.ZeroRow();
+  canvas.SetBrushColor(Colors::kWhite);
+  canvas.SetPenStyle(PenStyle::Dash);
+  canvas.SetPenColor(Colors::kBlue);
+  DrawLevelLine(canvas, meanRow);
+  canvas.SetPenColor(Colors::kRed);
+  DrawLevelLine(canvas, maximumRow);
+  DrawLevelLabel(canvas, maximumRow - kLevelLabelRise,
+                 "max = " + core::FormatNumber(figures.Maximum));
+  const bool meanLabelBelow = LabelAboveCovers(meanRow, maximumRow) ||
+                              (zeroRow != meanRow && LabelAboveCovers(meanRow, zeroRow));
+  DrawLevelLabel(canvas, meanLabelBelow ? meanRow + kLevelLabelDrop : meanRow - kLevelLabelRise,
+                 "A-průměr = " + core::FormatNumber(figures.Mean));
 }
 
 // A position label's place: it starts where its position does.
@@ -149,28 +201,34 @@ int TickBottom(int position, int step) {
 
 }  // namespace
 
+ValueChartFigures ValueChartFiguresOf(const core::Statistics& stats) {
+  return {stats.Minimum, stats.Maximum, stats.Mean};
+}
+
 void DrawValueChart(Canvas& canvas, const core::ItemList& list, const core::Statistics& stats) {
+  DrawValueChart(canvas, list.Items(), ValueChartFiguresOf(stats));
+}
+
+void DrawValueChart(Canvas& canvas, std::span<const double> items,
+                    const ValueChartFigures& figures) {
   // The frame is drawn with whatever brush and pen the last drawing left: white and solid
   // black, as this chart and the histogram chart both leave them.
   canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
 
   canvas.SetBrushColor(Colors::kGreen);
-  const core::Extended scale =
-      stats.Maximum == 0 ? core::Extended{1} : core::Extended{stats.Maximum};
-  const int count = list.Count();
+  const ValueRows rows(figures);
+  const int count = static_cast<int>(items.size());
   const ItemAxis axis(count);
   if (axis.BarsFit()) {
-    DrawBars(canvas, axis, list.Items(), scale);
+    DrawBars(canvas, axis, items, rows);
   } else {
-    DrawColumns(canvas, axis, list.Items(), scale);
+    DrawColumns(canvas, axis, items, rows);
   }
+  // The level the bars grow from, where it is not the axis; the pen is still solid black. The
+  // levels and their labels come after it, so that it hides neither.
+  if (rows.ZeroRow() != kBaseline) DrawLevelLine(canvas, rows.ZeroRow());
 
-  canvas.SetBrushColor(Colors::kWhite);
-  canvas.SetPenStyle(PenStyle::Dash);
-  canvas.SetPenColor(Colors::kRed);
-  DrawLevel(canvas, ValueY(stats.Maximum, scale), "max = " + core::FormatNumber(stats.Maximum));
-  canvas.SetPenColor(Colors::kBlue);
-  DrawLevel(canvas, ValueY(stats.Mean, scale), "A-průměr = " + core::FormatNumber(stats.Mean));
+  DrawLevels(canvas, figures, rows);
 
   // The axis and its labels come last and cover what the level labels put in their way. The
   // count label stands under the last item, moved left as far as it has to end at the axis's end.

@@ -81,29 +81,26 @@ void ComputeHistogram(const ItemList& list, Statistics& stats) {
   const double width = stats.BinWidth;
   const double minimum = stats.Minimum;
 
-  std::array<int, Statistics::kHistogramBins + 1> histogram{};
+  std::array<int, kBinCount + 1> histogram{};
   if (width == 0) {
     // All items are equal: one bin holds them all.
     histogram[1] = count;
   } else {
-    // Walk the sorted items and the bins upwards together. An item beyond the last bin that can
-    // receive items (possible only when the width is rounded far down) is counted there.
+    // Walk the sorted items and the bins upwards together. The last bin has no upper bound: the
+    // width may be rounded down, so that 100 widths end just short of the maximum.
     const auto lowerBound = [&](int j) {
       return static_cast<Extended>(j) * width + minimum - kBinMargin;
     };
     const auto upperBound = [&](int j) {
       return static_cast<Extended>(j + 1) * width + minimum + kBinMargin;
     };
+    constexpr int kLastBin = kBinCount - 1;  // counted as j counts, from 0
     int j = 0;
     Extended lower = lowerBound(j);
     Extended upper = upperBound(j);
     for (int i = 0; i < count;) {
       const Extended v = sorted[static_cast<std::size_t>(i)];
-      if (lower > v || upper <= v) {
-        if (j == kBinCount) {
-          histogram[kBinsHoldingItems] += count - i;
-          break;
-        }
+      if (j < kLastBin && (lower > v || upper <= v)) {
         ++j;
         lower = lowerBound(j);
         upper = upperBound(j);
@@ -116,7 +113,7 @@ void ComputeHistogram(const ItemList& list, Statistics& stats) {
 
   int modeBin = 1;
   int peak = histogram[1];
-  for (int b = 1; b <= kBinsHoldingItems; ++b) {
+  for (int b = 1; b <= kBinCount; ++b) {
     if (histogram[static_cast<std::size_t>(b)] > peak) {
       peak = histogram[static_cast<std::size_t>(b)];
       modeBin = b;

@@ -19,16 +19,13 @@ class FigureOverflow : public std::overflow_error {
   using std::overflow_error::overflow_error;
 };
 
-// The histogram divides the range from the minimum to the maximum into kBinCount bins. An item
-// equal to the maximum may fall just past the last of them, so kBinsHoldingItems can hold items.
+// The histogram divides the range from the minimum to the maximum into kBinCount bins. The last
+// one holds the maximum too, so the modus lies between the minimum and the maximum.
 inline constexpr int kBinCount = 100;
-inline constexpr int kBinsHoldingItems = kBinCount + 1;
 
 // The figures of the last recalculation. The window shows Sum, Mean, Minimum, Maximum and Median,
 // and the geometric mean and the modus through their texts below.
 struct Statistics {
-  static constexpr int kHistogramBins = 105;  // bins 1..kBinsHoldingItems can receive items
-
   double Sum = 0;
   double Mean = 0;              // also drawn by the value chart
   double Minimum = 0;           // also where the histogram starts
@@ -43,7 +40,7 @@ struct Statistics {
   double Median = 0;
 
   // 1-based: Histogram[b] for bin b; drawn by the histogram chart.
-  std::array<int, kHistogramBins + 1> Histogram{};
+  std::array<int, kBinCount + 1> Histogram{};
   double Modus = 0;  // the centre of the fullest bin, the lowest of equally full ones
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "charts/histogram_chart.h"
 #include "charts/value_chart.h"
@@ -244,18 +245,19 @@ void TForm1::ShowEmptyList() {
   Image1->Clear();
 }
 
-// Each drawing keeps the list and the figures it was made from, so that the chart saved or copied
-// later is the one on the screen, whatever the list has become since.
+// Each drawing keeps what it draws, so that the chart saved or copied later is the one on the
+// screen, whatever the list has become since: the items and three figures, or the bins.
 void TForm1::DrawValueChart() {
-  Image1->ShowChart([list = list_, stats = stats_](charts::Canvas& canvas) {
-    charts::DrawValueChart(canvas, list, stats);
+  const std::span<const double> items = list_.Items();
+  Image1->ShowChart([items = std::vector<double>(items.begin(), items.end()),
+                     figures = charts::ValueChartFiguresOf(stats_)](charts::Canvas& canvas) {
+    charts::DrawValueChart(canvas, items, figures);
   });
 }
 
 void TForm1::DrawHistogramChart() {
-  Image1->ShowChart([list = list_, stats = stats_](charts::Canvas& canvas) {
-    charts::DrawHistogramChart(canvas, list, stats);
-  });
+  Image1->ShowChart([figures = charts::HistogramChartFiguresOf(list_, stats_)](
+                        charts::Canvas& canvas) { charts::DrawHistogramChart(canvas, figures); });
 }
 
 }  // namespace statistika::ui

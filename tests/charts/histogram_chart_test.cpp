@@ -9,6 +9,7 @@
 
 #include "charts/raster_canvas.h"
 #include "computed_statistics.h"
+#include "core/separator.h"
 #include "core/statistics.h"
 #include "pixels.h"
 #include "recording_canvas.h"
@@ -32,23 +33,25 @@ const HistogramCase kHistogramCases[] = {
     {"one item away from 0: the width is 0 and bin 1 holds it",
      {7},
      {{1, "Rectangle 33 150 36 50"}}},
-    {"items 0 and 10: bins 1 and 100",
+    {"items 0 and 10: bins 1 and 100, each as full as the fullest",
      {0, 10},
-     {{1, "Rectangle 33 150 36 100"},
-      {100, "Rectangle 330 150 333 100"},
-      {101, "Rectangle 333 150 336 150"}}},
-    {"three of seven items in one bin",
+     {{1, "Rectangle 33 150 36 50"},
+      {2, "Rectangle 36 150 39 150"},
+      {100, "Rectangle 330 150 333 50"}}},
+    {"three of seven items in one bin, the others alone",
      {1, 1, 1, 2, 3, 4, 5},
-     {{1, "Rectangle 33 150 36 107"}}},  // 300 / 7 = 42.9
-    {"half a pixel rounds to even: 1 and 3 of 8 items",
-     {0, 2.5, 3.5, 3.5, 3.5, 50, 50, 100},
-     {{3, "Rectangle 39 150 42 138"}, {4, "Rectangle 42 150 45 112"}}},  // 12.5 and 37.5
-    {"bin 101 is drawn: bin 100 ends at 100 × 0.03 + 1, just short of the maximum 4",
+     {{1, "Rectangle 33 150 36 50"}, {100, "Rectangle 330 150 333 117"}}},  // 100 / 3 = 33.3
+    {"half a pixel rounds to even: 1 and 3 of the fullest 8",
+     {0, 0, 0, 0, 0, 0, 0, 0, 50, 100, 100, 100},
+     {{1, "Rectangle 33 150 36 50"},
+      {51, "Rectangle 183 150 186 138"},     // 12.5
+      {100, "Rectangle 330 150 333 112"}}},  // 37.5
+    {"100 widths of 0.03 end just short of the maximum 4: bin 100 holds it",
      {1, 4},
-     {{100, "Rectangle 330 150 333 150"}, {101, "Rectangle 333 150 336 100"}}},
+     {{100, "Rectangle 330 150 333 50"}}},
 };
 
-TEST(HistogramChart, BarHeightIsTheBinsShareInPercent) {
+TEST(HistogramChart, FullestBinIsTheChartsHeight) {
   for (const HistogramCase& row : kHistogramCases) {
     const core::ItemList list = ListOf(row.items);
     RecordingCanvas canvas;
@@ -59,20 +62,16 @@ TEST(HistogramChart, BarHeightIsTheBinsShareInPercent) {
   }
 }
 
-TEST(HistogramChart, DrawsBinsOneToHundredAndOneThenTheAxisWithoutTouchingThePen) {
+TEST(HistogramChart, DrawsTheHundredBinsThenTheAxisWithoutTouchingThePen) {
   const core::ItemList list = ListOf({5});
-  core::Statistics stats = ComputedStatistics(list);
-  // The core never fills a bin above 101; only a state made by hand shows that the chart leaves
-  // them out even when they hold something.
-  stats.Histogram[102] = 1;
   RecordingCanvas canvas;
-  DrawHistogramChart(canvas, list, stats);
+  DrawHistogramChart(canvas, list, ComputedStatistics(list));
   const Calls& calls = canvas.Calls();
-  ASSERT_EQ(calls.size(), 2u + 101u + 5u);
+  ASSERT_EQ(calls.size(), 2u + 100u + 5u);
   EXPECT_EQ(calls[0], "Rectangle 0 0 342 184");
   EXPECT_EQ(calls[1], "Brush 255 0 0");
   EXPECT_EQ(calls[2], "Rectangle 33 150 36 50");
-  EXPECT_EQ(calls[102], "Rectangle 333 150 336 150");
+  EXPECT_EQ(calls[101], "Rectangle 330 150 333 150");
   EXPECT_EQ(Calls(calls.end() - 5, calls.end()), (Calls{
                                                      "Brush 255 255 255",
                                                      "MoveTo 30 150",
@@ -80,6 +79,54 @@ TEST(HistogramChart, DrawsBinsOneToHundredAndOneThenTheAxisWithoutTouchingThePen
                                                      "TextOut 30 153 min",
                                                      "TextOut 320 153 max",
                                                  }));
+}
+
+// 325 items of 0 and 9675 of 1 to 99 in turn, each of those in its own bin 97 or 98 times.
+std::vector<double> FullestBinOf325() {
+  std::vector<double> items(325, 0.0);
+  for (int k = 0; k < 9675; ++k) items.push_back(1 + k % 99);
+  return items;
+}
+
+// Every bin holds 100 of 10,000 items: 0, 1, …, 99 in turn, and the maximum 100 once in place
+// of a 99, as the last bin holds both.
+std::vector<double> EveryBinEquallyFull() {
+  std::vector<double> items;
+  for (int k = 0; k < 10000; ++k) items.push_back(k % 100);
+  items.back() = 100;
+  return items;
+}
+
+// The fullest bin's count and share, written last, above the bars; none where one bin holds
+// every item, whose bar is then as high as its share in percent.
+TEST(HistogramChart, WritesWhatTheFullestBinHolds) {
+  struct Case {
+    const char* name;
+    std::vector<double> items;
+    const char* label;  // nullptr: no label
+  };
+  const Case cases[] = {
+      {"one item", {7}, nullptr},
+      {"all items equal", {3, 3, 3}, nullptr},
+      {"1 of 2", {0, 10}, "TextOut 30 35 nejvíce 1 položka (50 %)"},
+      {"2 of 3", {0, 0, 10}, "TextOut 30 35 nejvíce 2 položky (66,6666666666667 %)"},
+      {"4 of 5", {0, 0, 0, 0, 10}, "TextOut 30 35 nejvíce 4 položky (80 %)"},
+      {"5 of 6", {0, 0, 0, 0, 0, 10}, "TextOut 30 35 nejvíce 5 položek (83,3333333333333 %)"},
+      {"325 of 10,000", FullestBinOf325(), "TextOut 30 35 nejvíce 325 položek (3,25 %)"},
+      {"every bin equally full", EveryBinEquallyFull(), "TextOut 30 35 nejvíce 100 položek (1 %)"},
+  };
+  core::ScopedSeparator comma(U',');
+  for (const Case& row : cases) {
+    const core::ItemList list = ListOf(row.items);
+    RecordingCanvas canvas;
+    DrawHistogramChart(canvas, list, ComputedStatistics(list));
+    const std::string last = canvas.Calls().back();
+    if (row.label == nullptr) {
+      EXPECT_EQ(last, "TextOut 320 153 max") << row.name;
+    } else {
+      EXPECT_EQ(last, row.label) << row.name;
+    }
+  }
 }
 
 TEST(HistogramChartPixels, BarsStandOnTheAxis) {
@@ -92,9 +139,10 @@ TEST(HistogramChartPixels, BarsStandOnTheAxis) {
   };
   const Case cases[] = {
       {"one item of 0", "histogram_one_zero", {0}, 34, 50},
-      {"items 0 and 10, first bin", "histogram_0_and_10", {0, 10}, 34, 100},
-      {"items 0 and 10, bin 100", "histogram_0_and_10", {0, 10}, 331, 100},
-      {"three of seven items", "histogram_3_of_7", {1, 1, 1, 2, 3, 4, 5}, 34, 107},
+      {"items 0, 0 and 10, first bin", "histogram_0_0_and_10", {0, 0, 10}, 34, 50},
+      {"items 0, 0 and 10, bin 100", "histogram_0_0_and_10", {0, 0, 10}, 331, 100},
+      {"three of seven items", "histogram_3_of_7", {1, 1, 1, 2, 3, 4, 5}, 34, 50},
+      {"one of seven items", "histogram_3_of_7", {1, 1, 1, 2, 3, 4, 5}, 331, 117},
   };
   for (const Case& row : cases) {
     const core::ItemList list = ListOf(row.items);
@@ -113,6 +161,29 @@ TEST(HistogramChartPixels, BarsStandOnTheAxis) {
     EXPECT_EQ(PixelAt(image, x - 1, 120), Colors::kBlack) << row.name << ": the left side";
     EXPECT_EQ(PixelAt(image, x + 1, 120), Colors::kBlack) << row.name << ": the right side";
   }
+}
+
+// Whether any pixel in the columns [left, right) of the rows [top, bottom) is not white.
+bool InkWithin(const QImage& image, int left, int right, int top, int bottom) {
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (PixelAt(image, x, y) != Colors::kWhite) return true;
+    }
+  }
+  return false;
+}
+
+TEST(HistogramChartPixels, FullestBinsCountStandsAboveTheBars) {
+  RasterCanvas twoBins(342, 184);
+  const core::ItemList list = ListOf({0, 0, 10});
+  DrawHistogramChart(twoBins, list, ComputedStatistics(list));
+  SavePicture(twoBins.Image(), "histogram_peak_label");
+  EXPECT_TRUE(InkWithin(twoBins.Image(), 30, 150, 35, 49)) << "«nejvíce 2 položky (…)»";
+  EXPECT_FALSE(InkWithin(twoBins.Image(), 1, 341, 49, 50)) << "a free row above the bars";
+
+  RasterCanvas oneItem(342, 184);
+  DrawHistogramChart(oneItem, ListOf({7}), ComputedStatistics(ListOf({7})));
+  EXPECT_FALSE(InkWithin(oneItem.Image(), 1, 341, 1, 50)) << "one bin holds every item";
 }
 
 TEST(HistogramChartPixels, EmptyHistogramDrawsOnlyTheAxis) {

@@ -114,9 +114,9 @@ TEST(PainterCanvas, ChartAtScaleTwoIsDrawnAtTwiceItsSizeNotEnlarged) {
   SavePicture(twice, "value_chart_scale_2");
 
   // The bars, the axis, the ticks and the lines, away from the labels: rows 50 to 88 and 103 to
-  // 154 across, and the mean's label rows left of its label.
+  // 154 across, and the mean's label rows left of its label, which ends at the axis's end.
   for (const QRect& area :
-       {QRect(0, 50, kSurfaceWidth, 39), QRect(0, 103, kSurfaceWidth, 52), QRect(0, 89, 250, 14)}) {
+       {QRect(0, 50, kSurfaceWidth, 39), QRect(0, 103, kSurfaceWidth, 52), QRect(0, 89, 160, 14)}) {
     const QRect doubled(area.topLeft() * 2, area.size() * 2);
     EXPECT_EQ(Map(twice.copy(doubled), kLegend), Grown(Map(single.copy(area), kLegend), 2))
         << "rows " << area.top() << " to " << area.bottom();

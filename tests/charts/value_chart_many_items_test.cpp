@@ -29,8 +29,11 @@ core::ItemList ScatteredList(int count) {
   return ListOf(items);
 }
 
-// The maximum's and the mean's lines together at the top, their labels above every bar.
+// The maximum's and the mean's lines together at the top. The maximum's label stands above every
+// bar; the mean's goes below the lines and covers the bars' tops in its rows from x = 250.
 constexpr int kLevelsRow = 50;
+constexpr int kMeanLabelBottom = kLevelsRow + kLevelLabelDrop + kLevelLabelRise;
+bool UnderTheMeansLabel(int x, int y) { return x >= kLevelLabelLeft && y < kMeanLabelBottom; }
 core::Statistics TopLevels() {
   core::Statistics stats;
   stats.Maximum = kLargestItem;
@@ -167,6 +170,7 @@ TEST(ValueChartManyItemsPixels, EveryItemShowsInItsColumn) {
       columnTop[static_cast<std::size_t>(x)] =
           std::min(columnTop[static_cast<std::size_t>(x)], top);
       for (int y = top; y < kBaseline; ++y) {
+        if (UnderTheMeansLabel(x, y)) continue;
         ASSERT_NE(PixelAt(image, x, y), Colors::kWhite)
             << count << " items: item " << i << " at x " << x << ", y " << y;
       }
@@ -174,7 +178,7 @@ TEST(ValueChartManyItemsPixels, EveryItemShowsInItsColumn) {
     for (int x = kAxisLeft; x < kAxisRight; ++x) {
       const int top = columnTop[static_cast<std::size_t>(x)];
       // Row 50 is the levels' dashed row.
-      if (top < kBaseline && top - 1 != kLevelsRow) {
+      if (top < kBaseline && top - 1 != kLevelsRow && !UnderTheMeansLabel(x, top - 1)) {
         EXPECT_EQ(PixelAt(image, x, top - 1), Colors::kWhite)
             << count << " items: above the column at x " << x;
       }

@@ -239,7 +239,7 @@ TEST_F(WindowTest, EmptiedListShowsTheWindowAsAtStart) {
 }
 
 // Items 0 and 10: the value chart has one bar of 100 pixels for item 2; the histogram has one
-// of 50 pixels in bin 1.
+// of 100 pixels in bin 1, as full as bin 100.
 TEST_F(WindowTest, ToggleSwitchesBetweenTheCharts) {
   AddItem(QStringLiteral("0"));
   AddItem(QStringLiteral("10"));
@@ -251,7 +251,7 @@ TEST_F(WindowTest, ToggleSwitchesBetweenTheCharts) {
   Click(form_->Button5);
   EXPECT_EQ(form_->Button5->text(), toValues);
   EXPECT_EQ(ChartPixel(34, 125), kChartRed);
-  EXPECT_EQ(ChartPixel(34, 90), kWhite);
+  EXPECT_EQ(ChartPixel(34, 55), kChartRed);
   EXPECT_EQ(ChartPixel(37, 60), kWhite);
 
   // A recalculation redraws the chart the toggle selects.

@@ -69,6 +69,7 @@ void TForm1::CreateListActions() {
   connect(SaveAsAction, &QAction::triggered, this,
           [this] { RunGuarded([this] { SaveListAs(); }); });
   connect(history_, &QUndoStack::cleanChanged, this, [this] { ShowTitle(); });
+  CreatePrintActions();
 
   Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -158,6 +159,8 @@ QString TForm1::StartFolder() const {
 
 void TForm1::AddListCommands(QMenu& menu, QAction* before) {
   menu.insertActions(before, {NewAction, OpenAction, SaveAction, SaveAsAction});
+  menu.insertSeparator(before);
+  menu.insertActions(before, {PrintAction, SavePdfAction});
   menu.insertSeparator(before);
   menu.insertActions(before, {UndoAction, RedoAction});
 }

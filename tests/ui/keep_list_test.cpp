@@ -40,6 +40,8 @@ class ChosenFiles final : public ListFileDialogs {
  public:
   QString FileToOpen(QWidget*, const QString& folder) override { return Next(folder); }
   QString FileToSave(QWidget*, const QString& suggested) override { return Next(suggested); }
+  QString PdfFileToSave(QWidget*, const QString& suggested) override { return Next(suggested); }
+  bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
 
   QString next;          // the file the next dialog chooses; empty cancels it
   QStringList startsIn;  // where each dialog started

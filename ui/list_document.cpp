@@ -47,6 +47,8 @@ constexpr double kTableGapMm = 10;
 constexpr double kBlockGapMm = 4;
 constexpr double kPairGapMm = 8;
 constexpr double kRuleGapMm = 1.5;
+// The rule under the headings of the item columns.
+constexpr double kRuleMm = 0.2;
 // Lines of a table stand further apart than lines of text, for the eye to follow a row.
 constexpr double kRowSpacing = 1.2;
 
@@ -216,7 +218,9 @@ class DocumentPainter {
     const double caption = RowHeight(bold_);
     const double room = (height_ - top - Mm(kBlockGapMm)) / 2 - caption;
     const double aspect = static_cast<double>(charts::kSurfaceHeight) / charts::kSurfaceWidth;
-    const double chartWidth = std::min({Mm(kChartWidthMm), width_, room / aspect});
+    // A page too small for its figures (a paper chosen in the print dialog) gets no charts rather
+    // than mirrored ones.
+    const double chartWidth = std::max(0.0, std::min({Mm(kChartWidthMm), width_, room / aspect}));
     const QSizeF size(chartWidth, chartWidth * aspect);
 
     double y = top;
@@ -250,19 +254,20 @@ class DocumentPainter {
   // to the next.
   void PaintItemPage(int itemPage) {
     const double rowHeight = RowHeight(item_);
-    for (int pair = 0; pair < pairs_; ++pair) {
+    const int count = description_.list.Count();
+    const int first = itemPage * pairs_ * rows_;
+    const int end = std::min(count, first + pairs_ * rows_);
+    // The last page heads only the columns it fills.
+    const int pairsUsed = (end - first + rows_ - 1) / rows_;
+    for (int pair = 0; pair < pairsUsed; ++pair) {
       const double x = pair * pairStep_;
       WriteRightAligned(itemBold_, x + positionWidth_, 0, QStringLiteral("Položka"));
       WriteRightAligned(itemBold_, ValueRight(x), 0, QStringLiteral("Hodnota"));
     }
     const double ruleY = RowHeight(itemBold_) + Mm(kRuleGapMm) / 2;
-    painter_.setPen(QPen(Qt::black, Mm(0.2)));
-    painter_.drawLine(QPointF(0, ruleY), QPointF(width_, ruleY));
+    painter_.setPen(QPen(Qt::black, Mm(kRuleMm)));
+    painter_.drawLine(QPointF(0, ruleY), QPointF(ValueRight((pairsUsed - 1) * pairStep_), ruleY));
 
-    const int count = description_.list.Count();
-    const int first = itemPage * pairs_ * rows_;
-    const int end = std::min(count, first + pairs_ * rows_);
-    painter_.setFont(item_);
     for (int index = first; index < end; ++index) {
       const int pair = (index - first) / rows_;
       const double x = pair * pairStep_;

@@ -40,6 +40,8 @@ void DrawChartOnPage(QPainter& painter, const QRectF& target, const charts::Char
     drawing(canvas);
   }
   painter.save();
+  // The surface's edge cuts what runs past it (a long label), as on the screen.
+  painter.setClipRect(target, Qt::IntersectClip);
   painter.translate(target.topLeft());
   painter.scale(target.width() / charts::kSurfaceWidth, target.height() / charts::kSurfaceHeight);
   // A picture plays back scaled from the screen's resolution to the device's; the chart's surface

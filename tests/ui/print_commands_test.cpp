@@ -2,6 +2,7 @@
 // "Tisk…" and "Uložit jako PDF…" in the window: their keys and menus, greyed for an empty list,
 // the file and the printer they write to, their errors, and a list, history and title that stay
 // as they were.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -272,6 +274,22 @@ TEST_F(PrintCommandsTest, SaveDialogOffersPdfAndAddsTheSuffix) {
   });
   EXPECT_EQ(dialogs.PdfFileToSave(form_.get(), File(QStringLiteral("seznam.pdf"))),
             File(QStringLiteral("vysledky.pdf")));
+}
+
+// Qt's print dialog speaks Czech as the other dialogs, whatever the desktop's language.
+TEST(CzechQtTexts, PrintDialog) {
+  QPrinter printer;
+  QPrintDialog dialog(&printer);
+  QStringList texts;
+  for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+    texts << button->text();
+  }
+  // Its buttons beside the printers, whichever the machine has.
+  for (const QString& text : {QStringLiteral("&Tisk"), QStringLiteral("Zrušit"),
+                              QStringLiteral("&Nastavení >>"), QStringLiteral("&Vlastnosti")}) {
+    EXPECT_TRUE(texts.contains(text))
+        << text.toStdString() << " not in " << texts.join(u'|').toStdString();
+  }
 }
 
 }  // namespace

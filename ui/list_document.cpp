@@ -91,13 +91,17 @@ class DocumentPainter {
 
   int Pages() const { return 1 + itemPages_; }
 
-  void Paint(PaintedDocument& painted) {
+  void Paint(PaintedDocument& painted, PageRange range) {
     const int pages = Pages();
-    PaintFirstPage(painted);
-    PaintFooter(1, pages);
-    for (int page = 2; page <= pages; ++page) {
-      device_.newPage();
-      PaintItemPage(page - 2);
+    bool started = false;
+    for (int page = std::max(1, range.first); page <= std::min(pages, range.last); ++page) {
+      if (started) device_.newPage();
+      started = true;
+      if (page == 1) {
+        PaintFirstPage(painted);
+      } else {
+        PaintItemPage(page - 2);
+      }
       PaintFooter(page, pages);
     }
     painted.pages = pages;
@@ -314,11 +318,12 @@ QPageLayout DocumentPageLayout() {
 }
 
 std::optional<PaintedDocument> PaintListDocument(QPagedPaintDevice& device,
-                                                 const ListDescription& description) {
+                                                 const ListDescription& description,
+                                                 PageRange range) {
   QPainter painter;
   if (!painter.begin(&device)) return std::nullopt;
   PaintedDocument painted;
-  DocumentPainter(painter, device, description).Paint(painted);
+  DocumentPainter(painter, device, description).Paint(painted, range);
   if (!painter.end()) return std::nullopt;
   return painted;
 }
@@ -333,6 +338,7 @@ QByteArray ListDocumentPdf(const ListDescription& description) {
   writer.setTitle(QString::fromUtf8(kDocumentHeading) + QStringLiteral(" – ") +
                   description.listName);
   writer.setCreator(QString::fromUtf8(kDocumentHeading));
+  // A PDF writer on a buffer of its own is always painted on.
   PaintListDocument(writer, description);
   return bytes;
 }

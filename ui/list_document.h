@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
+#include <limits>
 #include <optional>
 
 namespace statistika::core {
@@ -42,11 +43,18 @@ struct PaintedDocument {
   QRectF histogramChart;
 };
 
-// Paints the document onto the device, in the page layout the device has, from its first page
-// on; the device ends up finished. Nothing when the device cannot be painted on (a printer that
-// refuses, a file that cannot be written).
+// The pages to paint, from first to last (1-based, both included), as a print dialog chooses.
+struct PageRange {
+  int first = 1;
+  int last = std::numeric_limits<int>::max();
+};
+
+// Paints the document's pages in range onto the device, in the page layout the device has; the
+// device ends up finished. Each page keeps its number of the whole document. Nothing when the
+// device cannot be painted on (a printer that refuses, a file that cannot be written).
 std::optional<PaintedDocument> PaintListDocument(QPagedPaintDevice& device,
-                                                 const ListDescription& description);
+                                                 const ListDescription& description,
+                                                 PageRange range = {});
 
 // The document as a PDF in the document's page layout, its text selectable and its fonts
 // embedded.

@@ -34,6 +34,12 @@ ListDescription DescriptionOf(const TForm1& form) {
           QDateTime::currentDateTime(), form.List(), form.Stats()};
 }
 
+// The pages the print dialog chose: all, or a range of them.
+PageRange PrintedPages(const QPrinter& printer) {
+  if (printer.printRange() != QPrinter::PageRange || printer.fromPage() < 1) return {};
+  return {printer.fromPage(), printer.toPage()};
+}
+
 // The busy cursor while the document is laid out and written.
 class BusyCursor {
  public:
@@ -72,7 +78,7 @@ bool TForm1::PrintList() {
   bool printed = false;
   {
     const BusyCursor busy;
-    printed = PaintListDocument(printer, DescriptionOf(*this)).has_value();
+    printed = PaintListDocument(printer, DescriptionOf(*this), PrintedPages(printer)).has_value();
   }
   if (!printed) ShowErrorBox(QStringLiteral("Seznam nelze vytisknout."));
   return printed;

@@ -53,11 +53,16 @@ class ChosenOutput final : public ListFileDialogs {
     if (printFile.isEmpty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(std::exchange(printFile, QString()));
+    if (onlyPage > 0) {
+      printer.setPrintRange(QPrinter::PageRange);
+      printer.setFromTo(onlyPage, onlyPage);
+    }
     return true;
   }
 
   QString pdfFile;    // the next save dialog's answer; empty cancels it
   QString printFile;  // where the next print goes; empty cancels the print dialog
+  int onlyPage = 0;   // the one page to print; 0 for all
   QStringList suggestions;
   int printersAsked = 0;
   QPageLayout offered;  // the page layout the print dialog was offered
@@ -238,6 +243,20 @@ TEST_F(PrintCommandsTest, PrintGoesToThePrinterChosenOnA4) {
   EXPECT_TRUE(PageText(printed, 2).contains(QRegularExpression(QStringLiteral("\\b2 +4\\b"))));
   EXPECT_EQ(Now(), before);
   EXPECT_TRUE(boxes_.Seen().empty());
+}
+
+TEST_F(PrintCommandsTest, PrintOfOnePageChosenHasThatPageAlone) {
+  AddItem(QStringLiteral("2,5"));
+  AddItem(QStringLiteral("4"));
+  const QString printed = File(QStringLiteral("tisk.pdf"));
+  output_->printFile = printed;
+  output_->onlyPage = 2;
+  Press(kPrint);
+  EXPECT_EQ(PdfPageCount(printed), 1);
+  const QString page = PageText(printed, 1);
+  EXPECT_TRUE(page.contains(QStringLiteral("strana 2 z 2")));
+  EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("\\b2 +4\\b"))));
+  EXPECT_FALSE(page.contains(QStringLiteral("Statistické výpočty")));
 }
 
 TEST_F(PrintCommandsTest, CancelledPrintPrintsNothing) {

@@ -8,7 +8,7 @@
 #include <QUndoStack>
 
 #include "ui/Unit1.h"
-#include "ui/list_document.h"
+#include "ui/list_description.h"
 #include "ui/message_boxes.h"
 #include "ui/whole_file.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/list_document.h"
+#include "ui/list_description.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The description of a list as a PDF, read back with poppler's tools: the pages, the figures and
 // the items a person finds in it, and the charts where their geometry puts them.
-#include "ui/list_document.h"
+#include "ui/list_description.h"
 
 #include <gtest/gtest.h>
 

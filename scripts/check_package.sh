@@ -21,6 +21,12 @@ if ! dpkg-deb -f "$deb" Depends | grep -q 'libqt6svg6'; then
   exit 1
 fi
 
+# The list's description is printed through Qt's print support module.
+if ! dpkg-deb -f "$deb" Depends | grep -q 'libqt6printsupport6'; then
+  echo "the package does not depend on libqt6printsupport6: $(dpkg-deb -f "$deb" Depends)" >&2
+  exit 1
+fi
+
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"

@@ -67,32 +67,34 @@ class TForm1 : public QWidget {
   QLabel* Label11;
   QLabel* Label12;
   QLabel* Label13;
-  QPlainTextEdit* Memo1;  // the text panel
-  QLineEdit* Edit1;       // position
-  QPushButton* Button1;   // "Přidat položku"
-  TBlinkButton* Button2;  // "Uložit položku"
-  TValueEdit* Edit2;      // value
-  QPushButton* Button3;   // "Odebrat položku"
-  QPushButton* BitBtn1;   // "Nahoru"
-  QPushButton* BitBtn2;   // "Dolů"
-  QLineEdit* Edit3;       // sum
-  QLineEdit* Edit4;       // arithmetic mean
-  QLineEdit* Edit5;       // geometric mean
-  QPushButton* Button4;   // "Zobrazit seznam položek"
-  QLineEdit* Edit6;       // minimum
-  QLineEdit* Edit7;       // maximum
-  QLineEdit* Edit8;       // median
-  QLineEdit* Edit9;       // modus
-  QPushButton* Button5;   // chart toggle
-  TTimer* Timer1;         // blink of Button2
-  TTimer* Timer2;         // end of the blink
-  TTimer* Timer3;         // credit line
-  QAction* UndoAction;    // "Zpět", Ctrl+Z
-  QAction* RedoAction;    // "Znovu", Ctrl+Shift+Z and Ctrl+Y
-  QAction* NewAction;     // "Nový seznam", Ctrl+N
-  QAction* OpenAction;    // "Otevřít seznam…", Ctrl+O
-  QAction* SaveAction;    // "Uložit seznam", Ctrl+S
-  QAction* SaveAsAction;  // "Uložit seznam jako…", Ctrl+Shift+S
+  QPlainTextEdit* Memo1;   // the text panel
+  QLineEdit* Edit1;        // position
+  QPushButton* Button1;    // "Přidat položku"
+  TBlinkButton* Button2;   // "Uložit položku"
+  TValueEdit* Edit2;       // value
+  QPushButton* Button3;    // "Odebrat položku"
+  QPushButton* BitBtn1;    // "Nahoru"
+  QPushButton* BitBtn2;    // "Dolů"
+  QLineEdit* Edit3;        // sum
+  QLineEdit* Edit4;        // arithmetic mean
+  QLineEdit* Edit5;        // geometric mean
+  QPushButton* Button4;    // "Zobrazit seznam položek"
+  QLineEdit* Edit6;        // minimum
+  QLineEdit* Edit7;        // maximum
+  QLineEdit* Edit8;        // median
+  QLineEdit* Edit9;        // modus
+  QPushButton* Button5;    // chart toggle
+  TTimer* Timer1;          // blink of Button2
+  TTimer* Timer2;          // end of the blink
+  TTimer* Timer3;          // credit line
+  QAction* UndoAction;     // "Zpět", Ctrl+Z
+  QAction* RedoAction;     // "Znovu", Ctrl+Shift+Z and Ctrl+Y
+  QAction* NewAction;      // "Nový seznam", Ctrl+N
+  QAction* OpenAction;     // "Otevřít seznam…", Ctrl+O
+  QAction* SaveAction;     // "Uložit seznam", Ctrl+S
+  QAction* SaveAsAction;   // "Uložit seznam jako…", Ctrl+Shift+S
+  QAction* PrintAction;    // "Tisk…", Ctrl+P
+  QAction* SavePdfAction;  // "Uložit jako PDF…", Ctrl+Shift+P
 
   // Start-up (Unit1.cpp).
   void FormCreate();
@@ -140,6 +142,13 @@ class TForm1 : public QWidget {
   QMenu* CreateWindowMenu();
   QMenu* CreatePanelMenu(const QPoint& at);
 
+  // The list's description on paper and as a PDF (print_commands.cpp). Neither changes the list,
+  // its history or its file. False when nothing was printed or saved.
+  bool PrintList();
+  bool SaveListPdf();
+  // Writes the PDF to the file, or shows why it cannot.
+  bool SaveListPdfFile(const QString& path);
+
   // The item report (item_report.cpp).
   void Button4Click();
 
@@ -165,6 +174,9 @@ class TForm1 : public QWidget {
   void CreateHistory();
   void CreateListActions();
   void AddListCommands(QMenu& menu, QAction* before);
+  void CreatePrintActions();
+  // The print commands are greyed while the list is empty.
+  void EnablePrintActions();
   // The list is the file's from now on: the title names it and shows no changes.
   void KeepListIn(const QString& path);
   // Before a command that puts the list away: a list with unsaved items asks whether to save

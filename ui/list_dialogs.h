@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The dialogs that choose the file of a list. The window asks through this interface, so that a
-// test can choose a file without a dialog.
+// The dialogs that choose where the list goes: its file, the PDF of its description, the printer.
+// The window asks through this interface, so that a test can choose without a dialog.
 #pragma once
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace statistika::ui {
@@ -12,6 +13,7 @@ namespace statistika::ui {
 inline constexpr char kListFileFilters[] = "Textové soubory (*.txt *.csv);;Všechny soubory (*)";
 // The name a list gets until the user names it.
 inline constexpr char kSuggestedListName[] = "seznam.txt";
+inline constexpr char kPdfFileFilter[] = "Dokumenty PDF (*.pdf)";
 
 class ListFileDialogs {
  public:
@@ -22,6 +24,11 @@ class ListFileDialogs {
   // The file to save to, starting with suggested (a folder and a name); saving over an existing
   // file is confirmed first. Empty when the user cancels.
   virtual QString FileToSave(QWidget* parent, const QString& suggested) = 0;
+  // The PDF file to save the list's description to, as FileToSave asks; a name typed without a
+  // suffix gets ".pdf".
+  virtual QString PdfFileToSave(QWidget* parent, const QString& suggested) = 0;
+  // The printer and its settings, chosen into printer; false when the user cancels.
+  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // Qt's file dialogs: the desktop's own where it offers them, Qt's in Czech elsewhere.
@@ -29,6 +36,9 @@ class DesktopListFileDialogs final : public ListFileDialogs {
  public:
   QString FileToOpen(QWidget* parent, const QString& folder) override;
   QString FileToSave(QWidget* parent, const QString& suggested) override;
+  QString PdfFileToSave(QWidget* parent, const QString& suggested) override;
+  // Qt's print dialog, in Czech as the other dialogs.
+  bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 }  // namespace statistika::ui

@@ -62,6 +62,7 @@ void TForm1::CreateListActions() {
   connect(history_, &QUndoStack::indexChanged, this, [this] { ShowTitle(); });
   // The chart is saved where the lists are.
   Image1->SetFileQuestion([this](QWidget& parent) { return AskChartFile(parent, StartFolder()); });
+  CreatePrintActions();
 
   Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -166,6 +167,8 @@ QString TForm1::StartFolder() const {
 
 void TForm1::AddListCommands(QMenu& menu, QAction* before) {
   menu.insertActions(before, {NewAction, OpenAction, SaveAction, SaveAsAction});
+  menu.insertSeparator(before);
+  menu.insertActions(before, {PrintAction, SavePdfAction});
   menu.insertSeparator(before);
   menu.insertActions(before, {UndoAction, RedoAction});
 }

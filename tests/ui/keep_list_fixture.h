@@ -22,6 +22,8 @@ class ChosenFiles final : public ListFileDialogs {
  public:
   QString FileToOpen(QWidget*, const QString& folder) override { return Next(folder); }
   QString FileToSave(QWidget*, const QString& suggested) override { return Next(suggested); }
+  QString PdfFileToSave(QWidget*, const QString& suggested) override { return Next(suggested); }
+  bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
 
   QStringList next;      // the files the next dialogs choose, in turn; none or empty cancels
   QStringList startsIn;  // where each dialog started

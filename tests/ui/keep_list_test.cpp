@@ -408,6 +408,9 @@ std::vector<MenuEntry> ListCommands() {
       {QStringLiteral("Uložit seznam"), QKeySequence::Save},
       {QStringLiteral("Uložit seznam jako…"), kSaveAs},
       {QStringLiteral("—"), {}},
+      {QStringLiteral("Tisk…"), QKeySequence(Qt::CTRL | Qt::Key_P)},
+      {QStringLiteral("Uložit jako PDF…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+      {QStringLiteral("—"), {}},
       {QStringLiteral("Zpět"), QKeySequence::Undo},
       {QStringLiteral("Znovu"), QKeySequence::Redo},
   };

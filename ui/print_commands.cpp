@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+// The list's description on paper and as a PDF: "Tisk…" and "Uložit jako PDF…".
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QUndoStack>
+
+#include "ui/Unit1.h"
+#include "ui/list_description.h"
+#include "ui/message_boxes.h"
+#include "ui/whole_file.h"
+
+namespace statistika::ui {
+
+namespace {
+
+// The document's name where the list has no file of its own.
+constexpr char kSuggestedPdfBase[] = "seznam";
+
+QAction* PrintCommand(QWidget* form, const QString& text, const QKeySequence& key) {
+  auto* action = new QAction(text, form);
+  action->setShortcut(key);
+  action->setEnabled(false);  // the list starts empty
+  // Its shortcut works in the whole window, not only in a menu that shows the action.
+  form->addAction(action);
+  return action;
+}
+
+ListDescription DescriptionOf(const TForm1& form) {
+  const QString file = form.ListFile();
+  return {file.isEmpty() ? QString::fromUtf8(kUnsavedListName) : QFileInfo(file).fileName(),
+          QDateTime::currentDateTime(), form.List(), form.Stats()};
+}
+
+// The pages the print dialog chose: all, or a range of them.
+PageRange PrintedPages(const QPrinter& printer) {
+  if (printer.printRange() != QPrinter::PageRange || printer.fromPage() < 1) return {};
+  return {printer.fromPage(), printer.toPage()};
+}
+
+// The busy cursor while the document is laid out and written.
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
+void TForm1::CreatePrintActions() {
+  PrintAction = PrintCommand(this, QStringLiteral("Tisk…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  SavePdfAction = PrintCommand(this, QStringLiteral("Uložit jako PDF…"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  connect(PrintAction, &QAction::triggered, this, [this] { RunGuarded([this] { PrintList(); }); });
+  connect(SavePdfAction, &QAction::triggered, this,
+          [this] { RunGuarded([this] { SaveListPdf(); }); });
+  // Every change of the list is a step of the history, taken or taken back.
+  connect(history_, &QUndoStack::indexChanged, this, [this] { EnablePrintActions(); });
+}
+
+void TForm1::EnablePrintActions() {
+  const bool any = list_.Count() > 0;
+  PrintAction->setEnabled(any);
+  SavePdfAction->setEnabled(any);
+}
+
+bool TForm1::PrintList() {
+  if (list_.Count() == 0) return false;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(DocumentPageLayout());
+  printer.setDocName(QString::fromUtf8(kDocumentHeading));
+  printer.setCreator(QString::fromUtf8(kDocumentHeading));
+  if (!dialogs_->ChoosePrinter(this, printer)) return false;
+  bool printed = false;
+  {
+    const BusyCursor busy;
+    printed = PaintListDocument(printer, DescriptionOf(*this), PrintedPages(printer)).has_value();
+  }
+  if (!printed) ShowErrorBox(QStringLiteral("Seznam nelze vytisknout."));
+  return printed;
+}
+
+bool TForm1::SaveListPdf() {
+  if (list_.Count() == 0) return false;
+  const QString base = listFile_.isEmpty() ? QString::fromUtf8(kSuggestedPdfBase)
+                                           : QFileInfo(listFile_).completeBaseName();
+  const QString path =
+      dialogs_->PdfFileToSave(this, QDir(StartFolder()).filePath(base + QStringLiteral(".pdf")));
+  if (path.isEmpty()) return false;
+  return SaveListPdfFile(path);
+}
+
+bool TForm1::SaveListPdfFile(const QString& path) {
+  QString reason;
+  {
+    const BusyCursor busy;
+    reason = WriteWholeFile(path, ListDocumentPdf(DescriptionOf(*this)));
+  }
+  if (!reason.isEmpty()) {
+    ShowErrorBox(QStringLiteral("PDF nelze uložit do „%1“ (%2).")
+                     .arg(QDir::toNativeSeparators(path), reason));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace statistika::ui

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The program's one window, Form1, with its 34 components and their event handlers.
+// The program's one window, Form1, with its 38 components and their event handlers.
 #pragma once
 
 #include <QWidget>
@@ -65,32 +65,37 @@ class TForm1 : public QWidget {
   QLabel* Label11;
   QLabel* Label12;
   QLabel* Label13;
-  QPlainTextEdit* Memo1;  // the text panel
-  QLineEdit* Edit1;       // position
-  QPushButton* Button1;   // "Přidat položku"
-  TBlinkButton* Button2;  // "Uložit položku"
-  TValueEdit* Edit2;      // value
-  QPushButton* Button3;   // "Odebrat položku"
-  QPushButton* BitBtn1;   // "Nahoru"
-  QPushButton* BitBtn2;   // "Dolů"
-  QLineEdit* Edit3;       // sum
-  QLineEdit* Edit4;       // arithmetic mean
-  QLineEdit* Edit5;       // geometric mean
-  QPushButton* Button4;   // "Zobrazit seznam položek"
-  QLineEdit* Edit6;       // minimum
-  QLineEdit* Edit7;       // maximum
-  QLineEdit* Edit8;       // median
-  QLineEdit* Edit9;       // modus
-  QPushButton* Button5;   // chart toggle
-  TTimer* Timer1;         // blink of Button2
-  TTimer* Timer2;         // end of the blink
-  TTimer* Timer3;         // credit line
-  QAction* UndoAction;    // "Zpět", Ctrl+Z
-  QAction* RedoAction;    // "Znovu", Ctrl+Shift+Z and Ctrl+Y
-  QAction* NewAction;     // "Nový seznam", Ctrl+N
-  QAction* OpenAction;    // "Otevřít seznam…", Ctrl+O
-  QAction* SaveAction;    // "Uložit seznam", Ctrl+S
-  QAction* SaveAsAction;  // "Uložit seznam jako…", Ctrl+Shift+S
+  QLabel* Label14;             // "Sm. odchylka:"
+  QLabel* Label15;             // "Rozptyl:"
+  QPlainTextEdit* Memo1;       // the text panel
+  QLineEdit* Edit1;            // position
+  QPushButton* Button1;        // "Přidat položku"
+  TBlinkButton* Button2;       // "Uložit položku"
+  TValueEdit* Edit2;           // value
+  QPushButton* Button3;        // "Odebrat položku"
+  QPushButton* BitBtn1;        // "Nahoru"
+  QPushButton* BitBtn2;        // "Dolů"
+  QLineEdit* Edit3;            // sum
+  QLineEdit* Edit4;            // arithmetic mean
+  QLineEdit* Edit5;            // geometric mean
+  QPushButton* Button4;        // "Zobrazit seznam položek"
+  QLineEdit* Edit6;            // minimum
+  QLineEdit* Edit7;            // maximum
+  QLineEdit* Edit8;            // median
+  QLineEdit* Edit9;            // modus
+  QLineEdit* Edit10;           // sample standard deviation
+  QLineEdit* Edit11;           // sample variance
+  QPushButton* Button5;        // chart toggle
+  TTimer* Timer1;              // blink of Button2
+  TTimer* Timer2;              // end of the blink
+  TTimer* Timer3;              // credit line
+  QAction* UndoAction;         // "Zpět", Ctrl+Z
+  QAction* RedoAction;         // "Znovu", Ctrl+Shift+Z and Ctrl+Y
+  QAction* NewAction;          // "Nový seznam", Ctrl+N
+  QAction* OpenAction;         // "Otevřít seznam…", Ctrl+O
+  QAction* SaveAction;         // "Uložit seznam", Ctrl+S
+  QAction* SaveAsAction;       // "Uložit seznam jako…", Ctrl+Shift+S
+  QAction* CopyResultsAction;  // "Kopírovat výsledky", Ctrl+Shift+C
 
   // Start-up (Unit1.cpp).
   void FormCreate();
@@ -129,13 +134,16 @@ class TForm1 : public QWidget {
   // The file the list came from or went to last; empty for a list that never did.
   const QString& ListFile() const { return listFile_; }
   void SetFileDialogs(std::unique_ptr<ListFileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
-  // The context menus: the list's commands and the history's; the text panel's adds its own
-  // Kopírovat and Vybrat vše. at is a point of the panel's viewport.
+  // The context menus: the list's commands, the history's and Kopírovat výsledky; the text
+  // panel's adds its own Kopírovat and Vybrat vše. at is a point of the panel's viewport.
   QMenu* CreateWindowMenu();
   QMenu* CreatePanelMenu(const QPoint& at);
 
-  // The item report (item_report.cpp).
+  // The item report (item_report.cpp): the further figures and the items.
   void Button4Click();
+  // Every figure of the window and of the report onto the clipboard, a line "name<Tab>text"
+  // each (results_copy.cpp); nothing for an empty list.
+  void CopyResults();
 
   // Timed effects (timed_effects.cpp).
   void Edit2Change();
@@ -158,6 +166,7 @@ class TForm1 : public QWidget {
   void CreateComponents();
   void CreateHistory();
   void CreateListActions();
+  void CreateResultsAction();
   void AddListCommands(QMenu& menu, QAction* before);
   // The list is the file's from now on: the title names it and shows no changes.
   void KeepListIn(const QString& path);
@@ -188,7 +197,7 @@ class TForm1 : public QWidget {
                   std::unique_ptr<ListStep> step);
   void Recalculate();
   void ComputeFigures();
-  // The seven result fields, the chart and the introductory text of the figures just computed.
+  // The nine result fields, the chart and the introductory text of the figures just computed.
   void ShowFigures();
   void DrawValueChart();
   void DrawHistogramChart();

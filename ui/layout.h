@@ -49,9 +49,10 @@ void ApplyLayout(QWidget& control, const ControlLayout& layout);
 const ControlLayout& LayoutOf(std::string_view name);
 
 // The controls that take focus with the Tab key, in that order.
-inline constexpr std::array<std::string_view, 17> kTabOrder{
-    "Memo1", "Edit1", "Button1", "Button2", "Edit2", "Button3", "BitBtn1", "BitBtn2", "Edit3",
-    "Edit4", "Edit5", "Button4", "Edit6",   "Edit7", "Edit8",   "Edit9",   "Button5"};
+inline constexpr std::array<std::string_view, 19> kTabOrder{
+    "Memo1",   "Edit1", "Button1", "Button2", "Edit2",  "Button3", "BitBtn1",
+    "BitBtn2", "Edit3", "Edit4",   "Edit5",   "Edit10", "Edit11",  "Button4",
+    "Edit6",   "Edit7", "Edit8",   "Edit9",   "Button5"};
 
 struct HintText {
   std::string_view control;
@@ -59,7 +60,7 @@ struct HintText {
 };
 
 // The tool tips, in the order the window receives them at start.
-inline constexpr std::array<HintText, 18> kHints{{
+inline constexpr std::array<HintText, 20> kHints{{
     {"Edit1", "Pořadové číslo položky"},
     {"Edit2", "Zadejte novou hodnotu a stiskněte tlačítko \"Uložit položku\""},
     {"Button1",
@@ -76,18 +77,24 @@ inline constexpr std::array<HintText, 18> kHints{{
     {"Edit7", "Vypočtené hodnoty"},
     {"Edit8", "Vypočtené hodnoty"},
     {"Edit9", "Vypočtené hodnoty"},
+    {"Edit10",
+     "Výběrová směrodatná odchylka s (součet čtverců odchylek od průměru dělený n − 1, "
+     "odmocněný)"},
+    {"Edit11", "Výběrový rozptyl s² (součet čtverců odchylek od průměru dělený n − 1)"},
     {"Button5", "Přepíná mezi zobrazením jednotlivých položek souboru dat a histogramem"},
     {"Button4", "Zobrazí jednotlivé položky souboru dat v tabulce"},
     {"Image1", "Zobrazí grafické vyjádření řešeného úkolu ve sloupcových grafech"},
     {"Memo1", "Místo pro textové informace"},
 }};
 
-// The fields that a label names, for screen readers.
+// The fields that a label names, for screen readers: by the label's text without its colon, or
+// by the name given where the label abbreviates.
 struct FieldLabel {
   std::string_view field;
   std::string_view label;
+  std::string_view name = {};  // UTF-8
 };
-inline constexpr std::array<FieldLabel, 9> kFieldLabels{{
+inline constexpr std::array<FieldLabel, 11> kFieldLabels{{
     {"Edit1", "Label1"},
     {"Edit2", "Label2"},
     {"Edit3", "Label7"},
@@ -97,6 +104,8 @@ inline constexpr std::array<FieldLabel, 9> kFieldLabels{{
     {"Edit7", "Label10"},
     {"Edit8", "Label11"},
     {"Edit9", "Label12"},
+    {"Edit10", "Label14", "Směrodatná odchylka"},
+    {"Edit11", "Label15"},
 }};
 
 }  // namespace statistika::ui

@@ -160,6 +160,8 @@ void TForm1::AddListCommands(QMenu& menu, QAction* before) {
   menu.insertActions(before, {NewAction, OpenAction, SaveAction, SaveAsAction});
   menu.insertSeparator(before);
   menu.insertActions(before, {UndoAction, RedoAction});
+  menu.insertSeparator(before);
+  menu.insertAction(before, CopyResultsAction);
 }
 
 QMenu* TForm1::CreateWindowMenu() {

@@ -19,6 +19,8 @@ class ListStep : public QUndoCommand {
 
   void undo() final;
   void redo() final;
+  // Takes the change back without showing it: for a change that is not to be recorded.
+  void TakeBack() { Revert(list_); }
 
  protected:
   virtual void Revert(core::ItemList& list) const = 0;

@@ -134,6 +134,11 @@ std::vector<QString> WindowFixture::Results() const {
 
 QStringList WindowFixture::PanelLines() const { return form_->Memo1->toPlainText().split(u'\n'); }
 
+QStringList WindowFixture::ItemLines() const {
+  const QStringList lines = PanelLines();
+  return lines.mid(lines.indexOf(QStringLiteral("Seznam jednotlivých položek")));
+}
+
 }  // namespace statistika::ui
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -84,6 +84,9 @@ class WindowFixture : public InWorkingFolder {
   // Max, Medián, Modus.
   std::vector<QString> Results() const;
   QStringList PanelLines() const;
+  // The item report's lists: the panel's lines from "Seznam jednotlivých položek" on, after the
+  // section of further figures.
+  QStringList ItemLines() const;
 
   BoxCloser boxes_;
   // Where the window looks for a sample introductory text: nowhere, unless a test says so.

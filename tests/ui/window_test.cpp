@@ -29,9 +29,10 @@ TEST_F(WindowTest, TabWalksTheControlsInDesignedOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     walked << QApplication::focusWidget()->objectName();
   }
-  EXPECT_EQ(walked, (QStringList{"Memo1", "Edit1", "Button1", "Button2", "Edit2", "Button3",
-                                 "BitBtn1", "BitBtn2", "Edit3", "Edit4", "Edit5", "Button4",
-                                 "Edit6", "Edit7", "Edit8", "Edit9", "Button5", "Memo1"}));
+  EXPECT_EQ(walked,
+            (QStringList{"Memo1",   "Edit1", "Button1", "Button2", "Edit2",   "Button3", "BitBtn1",
+                         "BitBtn2", "Edit3", "Edit4",   "Edit5",   "Edit10",  "Edit11",  "Button4",
+                         "Edit6",   "Edit7", "Edit8",   "Edit9",   "Button5", "Memo1"}));
 }
 
 // What the program wrote stays as it wrote it: typing, deleting, pasting and cutting change
@@ -41,8 +42,9 @@ TEST_F(WindowTest, ShownFieldsTakeNoTyping) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   AddItem(QStringLiteral("2,5"));
   Click(form_->Button4);  // the item report in the text panel
-  QWidget* const shown[] = {form_->Edit1, form_->Edit3, form_->Edit4, form_->Edit5, form_->Edit6,
-                            form_->Edit7, form_->Edit8, form_->Edit9, form_->Memo1};
+  QWidget* const shown[] = {form_->Edit1,  form_->Edit3,  form_->Edit4, form_->Edit5,
+                            form_->Edit6,  form_->Edit7,  form_->Edit8, form_->Edit9,
+                            form_->Edit10, form_->Edit11, form_->Memo1};
   const auto textOf = [](QWidget* w) {
     if (auto* field = qobject_cast<QLineEdit*>(w)) return field->text();
     return qobject_cast<QPlainTextEdit*>(w)->toPlainText();
@@ -83,12 +85,15 @@ TEST_F(WindowTest, FieldsAreNamedAfterTheirLabels) {
       {form_->Edit7, "Max"},
       {form_->Edit8, "Medián"},
       {form_->Edit9, "Modus"},
+      {form_->Edit10, "Směrodatná odchylka"},  // its label abbreviates
+      {form_->Edit11, "Rozptyl"},
   };
   for (const auto& [field, name] : rows) {
     EXPECT_EQ(field->accessibleName(), QString::fromUtf8(name))
         << field->objectName().toStdString();
   }
   EXPECT_EQ(form_->Label7->buddy(), form_->Edit3);
+  EXPECT_EQ(form_->Label14->buddy(), form_->Edit10);
 }
 
 TEST_F(WindowTest, OpensWithFocusOnFirstOfTabOrder) {
@@ -133,7 +138,7 @@ TEST_F(RegionalSeparator, FiguresAreWrittenWithTheRegionalSeparator) {
   }
   EXPECT_EQ(form_->Edit4->text(), shown);
   Click(form_->Button4);
-  EXPECT_EQ(PanelLines()[3], QStringLiteral("1.\t") + shown);
+  EXPECT_EQ(ItemLines()[3], QStringLiteral("1.\t") + shown);
 }
 
 TEST_F(RegionalSeparator, LocaleChangeReadsTheSeparatorAgain) {

@@ -89,6 +89,16 @@ TEST_F(SpreadTest, FieldsFollowEveryChange) {
   EXPECT_EQ(Spread(), (QStringList{"3,9256482631171", "15,4107142857143"}));
 }
 
+// A variance beyond the range of real numbers is shown as such, and the change is kept: the
+// list may be that wide, and its deviation fits.
+TEST_F(SpreadTest, VarianceBeyondTheRangeKeepsTheChange) {
+  AddItem(QStringLiteral("1e200"));
+  AddItem(QStringLiteral("-1e200"));
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(form_->List().Count(), 2);
+  EXPECT_EQ(Spread(), (QStringList{"1,4142135623731E200", "mimo rozsah"}));
+}
+
 QAction* EntryOf(const QMenu& menu, const QString& text) {
   for (QAction* action : menu.actions()) {
     if (action->text() == text) return action;

@@ -105,6 +105,34 @@ void ComputeMedianAndQuartiles(Statistics& stats) {
   stats.InterquartileRange = Rounded(upper - lower, scale, 4);
 }
 
+// The variances, the deviations and the coefficient of variation of exact sums of count items.
+// A variance may be beyond the double range (infinity); the deviations then still fit.
+void ComputeSpread(const ExactTotals& totals, unsigned long count, Statistics& stats) {
+  // n·Σx² − (Σx)², over the scale 10^(2·Scale): n² times the population variance.
+  const mpz_class spread = count * totals.Squares - totals.Sum * totals.Sum;
+  const mpz_class n = count;
+  const mpz_class nMinus1 = count - 1;
+  mpz_class numerator = spread;
+  mpz_class denominator = n * n;
+  ScaleByPowerOfTen(numerator, denominator, 2 * totals.Scale);
+  stats.PopulationVariance = RoundedQuotient(numerator, denominator);
+  stats.PopulationDeviation = RoundedSquareRoot(numerator, denominator);
+  if (count > 1) {
+    denominator = n * nMinus1;
+    numerator = spread;
+    ScaleByPowerOfTen(numerator, denominator, 2 * totals.Scale);
+    stats.SampleVariance = RoundedQuotient(numerator, denominator);
+    stats.SampleDeviation = RoundedSquareRoot(numerator, denominator);
+  }
+  // s / |mean| in per cent: the square root of 10⁴ · n · spread / ((n − 1) · (Σx)²), in which
+  // the scales cancel.
+  stats.HasVariationCoefficient = count > 1 && totals.Sum != 0;
+  if (stats.HasVariationCoefficient) {
+    stats.VariationCoefficient =
+        RoundedSquareRoot(10000 * n * spread, nMinus1 * totals.Sum * totals.Sum);
+  }
+}
+
 }  // namespace
 
 void ComputeSummary(const ItemList& list, Statistics& stats) {
@@ -135,29 +163,7 @@ void ComputeSummary(const ItemList& list, Statistics& stats) {
   const double geometricMean =
       hasNonPositive ? stats.GeometricMean : Store(GeometricMeanOf(items), "Geometrický průměr");
 
-  // n·Σx² − (Σx)², over the scale 10^(2·Scale): n² times the population variance.
-  const mpz_class spread = count * totals.Squares - totals.Sum * totals.Sum;
-  const mpz_class n = count;
-  const mpz_class nMinus1 = count - 1;
-  mpz_class numerator = spread;
-  mpz_class denominator = n * n;
-  ScaleByPowerOfTen(numerator, denominator, 2 * totals.Scale);
-  stats.PopulationVariance = RoundedQuotient(numerator, denominator);
-  stats.PopulationDeviation = RoundedSquareRoot(numerator, denominator);
-  if (count > 1) {
-    denominator = n * nMinus1;
-    numerator = spread;
-    ScaleByPowerOfTen(numerator, denominator, 2 * totals.Scale);
-    stats.SampleVariance = RoundedQuotient(numerator, denominator);
-    stats.SampleDeviation = RoundedSquareRoot(numerator, denominator);
-  }
-  // s / |mean| in per cent: the square root of 10⁴ · n · spread / ((n − 1) · (Σx)²), in which
-  // the scales cancel.
-  stats.HasVariationCoefficient = count > 1 && totals.Sum != 0;
-  if (stats.HasVariationCoefficient) {
-    stats.VariationCoefficient =
-        RoundedSquareRoot(10000 * n * spread, nMinus1 * totals.Sum * totals.Sum);
-  }
+  ComputeSpread(totals, count, stats);
 
   stats.Count = static_cast<int>(count);
   stats.Sum = sumOfItems;

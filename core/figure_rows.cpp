@@ -14,11 +14,24 @@ std::vector<FigureRow> WindowFigures(const Statistics& stats) {
       {"Medián", FormatNumber(stats.Median)},
       {"Modus", ModusText(stats)},
       {"Geometrický průměr", GeometricMeanText(stats)},
+      {"Směrodatná odchylka", SampleDeviationText(stats)},
+      {"Rozptyl", SampleVarianceText(stats)},
   };
 }
 
-std::vector<FigureRow> FurtherFigures(const ItemList& list, const Statistics& /*stats*/) {
-  return {{"Počet položek", IntToStr(list.Count())}};
+std::vector<FigureRow> FurtherFigures(const ItemList& list, const Statistics& stats) {
+  return {
+      {"Počet položek", IntToStr(list.Count())},
+      {"Rozpětí (max − min)", FormatNumber(stats.Range)},
+      {"Výběrový rozptyl s² (n − 1)", SampleVarianceText(stats)},
+      {"Výběrová směrodatná odchylka s", SampleDeviationText(stats)},
+      {"Populační rozptyl σ² (n)", PopulationVarianceText(stats)},
+      {"Populační směrodatná odchylka σ", PopulationDeviationText(stats)},
+      {"Variační koeficient s / |průměr|", VariationCoefficientText(stats)},
+      {"Dolní kvartil Q₁", FormatNumber(stats.LowerQuartile)},
+      {"Horní kvartil Q₃", FormatNumber(stats.UpperQuartile)},
+      {"Mezikvartilové rozpětí Q₃ − Q₁", FormatNumber(stats.InterquartileRange)},
+  };
 }
 
 }  // namespace statistika::core

@@ -20,7 +20,8 @@ struct FigureRow {
 // the statistics of a non-empty list.
 std::vector<FigureRow> WindowFigures(const Statistics& stats);
 
-// The further figures of the list, beyond those of the window.
+// The further figures of the list, beyond those of the window: the count, the range, both
+// variances and deviations, the coefficient of variation and the quartiles.
 std::vector<FigureRow> FurtherFigures(const ItemList& list, const Statistics& stats);
 
 }  // namespace statistika::core

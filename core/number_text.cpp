@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/decimal_number.h"
@@ -154,6 +155,29 @@ DecimalDigits RoundTo15Digits(double magnitude) {
   return result;
 }
 
+// A subnormal holds fewer digits than 15: its shortest decimal that reads back as it, when that
+// has at most 15 digits. A normal double's shortest decimal of at most 15 digits is already
+// its 15-digit rounding, so only subnormals need this.
+bool ShortestDigits(double magnitude, DecimalDigits& result) {
+  char buffer[40];
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  const char* e = std::find(buffer, written.ptr, 'e');
+  int count = 0;
+  for (const char* p = buffer; p != e; ++p) {
+    if (*p == '.') continue;
+    if (count == static_cast<int>(result.digits.size())) return false;
+    result.digits[static_cast<std::size_t>(count++)] = *p;
+  }
+  int e10 = 0;
+  const char* exponentText = e + 1;
+  if (*exponentText == '+') ++exponentText;
+  std::from_chars(exponentText, written.ptr, e10);
+  result.count = count;
+  result.exponent = e10 + 1;
+  return true;
+}
+
 }  // namespace
 
 ParsedNumber ParseNumber(std::string_view text) {
@@ -167,7 +191,10 @@ std::string FormatNumber(double x) {
   if (std::isnan(x)) return "NAN";
   if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
 
-  const DecimalDigits r = RoundTo15Digits(std::fabs(x));
+  DecimalDigits r;
+  if (std::fabs(x) >= std::numeric_limits<double>::min() || !ShortestDigits(std::fabs(x), r)) {
+    r = RoundTo15Digits(std::fabs(x));
+  }
   const std::string_view digits(r.digits.data(), static_cast<std::size_t>(r.count));
   const int n = r.exponent;
   std::string text;

@@ -2,42 +2,13 @@
 #include "core/sorted_copy.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "core/shared_items.h"
 #include "core/sort_doubles.h"
 
 namespace statistika::core {
 
 namespace {
-
-// Items are compared bit for bit, a block at a time while the blocks agree.
-constexpr std::size_t kBlock = 64;
-
-bool SameBits(const double* a, const double* b, std::size_t n) {
-  return std::memcmp(a, b, n * sizeof(double)) == 0;
-}
-
-// How many leading items a and b share.
-std::size_t SharedLead(std::span<const double> a, std::span<const double> b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  std::size_t shared = 0;
-  while (shared + kBlock <= n && SameBits(&a[shared], &b[shared], kBlock)) shared += kBlock;
-  while (shared < n && SameBits(&a[shared], &b[shared], 1)) ++shared;
-  return shared;
-}
-
-// How many trailing items a and b share.
-std::size_t SharedTail(std::span<const double> a, std::span<const double> b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  const double* aEnd = a.data() + a.size();
-  const double* bEnd = b.data() + b.size();
-  std::size_t shared = 0;
-  while (shared + kBlock <= n && SameBits(aEnd - shared - kBlock, bEnd - shared - kBlock, kBlock)) {
-    shared += kBlock;
-  }
-  while (shared < n && SameBits(aEnd - shared - 1, bEnd - shared - 1, 1)) ++shared;
-  return shared;
-}
 
 // The place in sorted of an item of value v that follows the items before it in entry order.
 // Equal items have equal bits, so any place among them gives the same copy; only -0 and +0 are

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "core/statistics.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
-#include "core/compensated_sum.h"
+#include "core/exact_rounding.h"
 #include "core/extended.h"
 #include "core/geometric_mean.h"
+#include "core/item_decimal.h"
 #include "core/number_text.h"
 
 namespace statistika::core {
@@ -29,45 +33,150 @@ double Store(Extended x, const char* figure) {
   return static_cast<double>(x);
 }
 
+// A figure that must fit a double: one beyond it is an error, not infinity.
+double Fitting(double figure, const char* name) {
+  if (std::isinf(figure)) {
+    throw FigureOverflow(std::string(name) + " přesahuje rozsah reálných čísel");
+  }
+  return figure;
+}
+
+// digits × 10^scale / divisor, rounded once.
+double Rounded(const mpz_class& digits, long scale, unsigned long divisor) {
+  mpz_class numerator = digits;
+  mpz_class denominator = divisor;
+  ScaleByPowerOfTen(numerator, denominator, scale);
+  return RoundedQuotient(numerator, denominator);
+}
+
+// A few items as their decimals over one common scale, for exact sums and differences.
+class ItemDecimals {
+ public:
+  explicit ItemDecimals(std::initializer_list<double> items) {
+    std::array<ItemDecimal, 6> decimals{};
+    std::size_t k = 0;
+    for (const double x : items) {
+      decimals[k] = DecimalOf(x);
+      if (decimals[k].significand != 0) scale_ = std::min<long>(scale_, decimals[k].exponent);
+      ++k;
+    }
+    for (std::size_t i = 0; i < k; ++i) {
+      digits_[i] = decimals[i].significand;
+      if (decimals[i].significand != 0) {
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10,
+                      static_cast<unsigned long>(decimals[i].exponent - scale_));
+        digits_[i] *= power;
+      }
+    }
+  }
+  // The k-th item is Digits(k) × 10^Scale().
+  const mpz_class& Digits(std::size_t k) const { return digits_[k]; }
+  long Scale() const { return scale_ == kNoScale ? 0 : scale_; }
+
+ private:
+  static constexpr long kNoScale = kHighestItemExponent + 1;
+  std::array<mpz_class, 6> digits_;
+  long scale_ = kNoScale;
+};
+
+// The median and the quartiles of the sorted copy, and the quartiles' distance. Each lies
+// between two neighbouring items and so fits a double.
+void ComputeMedianAndQuartiles(Statistics& stats) {
+  const std::vector<double>& sorted = stats.Sorted;
+  const std::size_t n = sorted.size();
+  const std::size_t half = n / 2;
+  // The quartile at 1 + (n − 1)·p lies the fraction k/4 of the way from item lo to the next.
+  const std::size_t lowerAt = (n - 1) / 4;
+  const std::size_t upperAt = 3 * (n - 1) / 4;
+  const unsigned long lowerK = (n - 1) % 4;
+  const unsigned long upperK = 3 * (n - 1) % 4;
+  const auto next = [&](std::size_t i) { return sorted[std::min(i + 1, n - 1)]; };
+  const ItemDecimals d({sorted[half == 0 ? 0 : half - 1], sorted[half], sorted[lowerAt],
+                        next(lowerAt), sorted[upperAt], next(upperAt)});
+  const long scale = d.Scale();
+
+  stats.Median = n % 2 == 1 ? sorted[half] : Rounded(d.Digits(0) + d.Digits(1), scale, 2);
+  // Four times each quartile.
+  const mpz_class lower = (4 - lowerK) * d.Digits(2) + lowerK * d.Digits(3);
+  const mpz_class upper = (4 - upperK) * d.Digits(4) + upperK * d.Digits(5);
+  stats.LowerQuartile = Rounded(lower, scale, 4);
+  stats.UpperQuartile = Rounded(upper, scale, 4);
+  stats.InterquartileRange = Rounded(upper - lower, scale, 4);
+}
+
+// The variances, the deviations and the coefficient of variation of exact sums of count items.
+// A variance may be beyond the double range (infinity); the deviations then still fit.
+void ComputeSpread(const ExactTotals& totals, unsigned long count, Statistics& stats) {
+  // n·Σx² − (Σx)², over the scale 10^(2·Scale): n² times the population variance.
+  const mpz_class spread = count * totals.Squares - totals.Sum * totals.Sum;
+  const mpz_class n = count;
+  const mpz_class nMinus1 = count - 1;
+  mpz_class numerator = spread;
+  mpz_class denominator = n * n;
+  ScaleByPowerOfTen(numerator, denominator, 2 * totals.Scale);
+  stats.PopulationVariance = RoundedQuotient(numerator, denominator);
+  stats.PopulationDeviation = RoundedSquareRoot(numerator, denominator);
+  if (count > 1) {
+    denominator = n * nMinus1;
+    numerator = spread;
+    ScaleByPowerOfTen(numerator, denominator, 2 * totals.Scale);
+    stats.SampleVariance = RoundedQuotient(numerator, denominator);
+    stats.SampleDeviation = RoundedSquareRoot(numerator, denominator);
+  }
+  // s / |mean| in per cent: the square root of 10⁴ · n · spread / ((n − 1) · (Σx)²), in which
+  // the scales cancel.
+  stats.HasVariationCoefficient = count > 1 && totals.Sum != 0;
+  if (stats.HasVariationCoefficient) {
+    stats.VariationCoefficient =
+        RoundedSquareRoot(10000 * n * spread, nMinus1 * totals.Sum * totals.Sum);
+  }
+}
+
 }  // namespace
 
 void ComputeSummary(const ItemList& list, Statistics& stats) {
   const std::span<const double> items = list.Items();
   if (items.empty()) return;
 
-  // The sum keeps what each addition rounds away, so the sum and the mean are rounded only once.
   // The extremes are selected, not branched to; the strict comparisons keep the first of equal
   // extremes, as +0 and -0 are.
-  CompensatedSum sum;
   double maximum = items[0];
   double minimum = items[0];
   for (const double v : items) {
-    sum.Add(v);
     maximum = v > maximum ? v : maximum;
     minimum = v < minimum ? v : minimum;
   }
-  const double sumOfItems = Store(sum.SumForDouble(), "Součet položek");
-  const double mean =
-      Store(sum.MeanForDouble(static_cast<Extended>(items.size())), "Aritmetický průměr");
-  const double range = Store(Extended{maximum} - minimum, "Rozpětí položek (maximum − minimum)");
+  stats.SumsUpdater.Update(items);
+  const ExactTotals totals = stats.SumsUpdater.Sums().Totals();
+  const auto count = static_cast<unsigned long>(items.size());
+
+  const double sumOfItems = Fitting(Rounded(totals.Sum, totals.Scale, 1), "Součet položek");
+  const double mean = Rounded(totals.Sum, totals.Scale, count);
+  const char* const rangeName = "Rozpětí položek (maximum − minimum)";
+  const ItemDecimals extremes({minimum, maximum});
+  const double range =
+      Fitting(Rounded(extremes.Digits(1) - extremes.Digits(0), extremes.Scale(), 1), rangeName);
+  // The histogram's bins stay on the stored values.
+  const double binaryRange = Store(Extended{maximum} - minimum, rangeName);
   const bool hasNonPositive = minimum <= 0;
   const double geometricMean =
       hasNonPositive ? stats.GeometricMean : Store(GeometricMeanOf(items), "Geometrický průměr");
 
+  ComputeSpread(totals, count, stats);
+
+  stats.Count = static_cast<int>(count);
   stats.Sum = sumOfItems;
   stats.Mean = mean;
   stats.Minimum = minimum;
   stats.Maximum = maximum;
+  stats.Range = range;
   stats.HasNonPositive = hasNonPositive;
   stats.GeometricMean = geometricMean;
-  stats.BinWidth = static_cast<double>(Extended{range} / kBinCount);
+  stats.BinWidth = static_cast<double>(Extended{binaryRange} / kBinCount);
 
   stats.SortedUpdater.Update(items, stats.Sorted);
-  const std::vector<double>& sorted = stats.Sorted;
-  const std::size_t half = sorted.size() / 2;
-  stats.Median = sorted.size() % 2 == 1
-                     ? sorted[half]
-                     : static_cast<double>((Extended{sorted[half - 1]} + sorted[half]) / 2);
+  ComputeMedianAndQuartiles(stats);
 }
 
 void ComputeHistogram(const ItemList& list, Statistics& stats) {
@@ -133,6 +242,40 @@ std::string GeometricMeanText(const Statistics& stats) {
 std::string ModusText(const Statistics& stats) {
   return FormatNumber(stats.Modus) + "±" +
          FormatNumber(static_cast<double>(Extended{stats.BinWidth} / 2));
+}
+
+}  // namespace statistika::core
+
+namespace statistika::core {
+
+namespace {
+
+std::string SpreadText(double figure) {
+  return std::isinf(figure) ? "mimo rozsah" : FormatNumber(figure);
+}
+
+}  // namespace
+
+std::string SampleDeviationText(const Statistics& stats) {
+  return stats.Count > 1 ? SpreadText(stats.SampleDeviation) : "nemá smysl";
+}
+
+std::string SampleVarianceText(const Statistics& stats) {
+  return stats.Count > 1 ? SpreadText(stats.SampleVariance) : "nemá smysl";
+}
+
+std::string PopulationDeviationText(const Statistics& stats) {
+  return SpreadText(stats.PopulationDeviation);
+}
+
+std::string PopulationVarianceText(const Statistics& stats) {
+  return SpreadText(stats.PopulationVariance);
+}
+
+std::string VariationCoefficientText(const Statistics& stats) {
+  if (!stats.HasVariationCoefficient) return "nemá smysl";
+  return std::isinf(stats.VariationCoefficient) ? "mimo rozsah"
+                                                : FormatNumber(stats.VariationCoefficient) + " %";
 }
 
 }  // namespace statistika::core

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/item_list.h"
+#include "core/list_sums.h"
 #include "core/sorted_copy.h"
 
 namespace statistika::core {
@@ -23,9 +24,12 @@ class FigureOverflow : public std::overflow_error {
 // one holds the maximum too, so the modus lies between the minimum and the maximum.
 inline constexpr int kBinCount = 100;
 
-// The figures of the last recalculation. The window shows Sum, Mean, Minimum, Maximum and Median,
-// and the geometric mean and the modus through their texts below.
+// The figures of the last recalculation. The window shows Sum, Mean, Minimum, Maximum, Median and
+// the sample deviation and variance, and the geometric mean and the modus through their texts
+// below. Sum, Mean, Median, the spread and the quartiles are the exact values of the items'
+// decimals (see core/item_decimal.h), each rounded to double once.
 struct Statistics {
+  int Count = 0;  // the number of items the figures are of
   double Sum = 0;
   double Mean = 0;              // also drawn by the value chart
   double Minimum = 0;           // also where the histogram starts
@@ -39,15 +43,31 @@ struct Statistics {
   double BinWidth = 0;  // read by ComputeHistogram and ModusText
   double Median = 0;
 
+  // The spread. A variance or coefficient too large for a double is infinity, shown as
+  // «mimo rozsah»; with one item the sample figures and the coefficient are meaningless.
+  double Range = 0;               // maximum − minimum
+  double SampleVariance = 0;      // s², the squared deviations from the mean over n − 1
+  double SampleDeviation = 0;     // s
+  double PopulationVariance = 0;  // σ², over n
+  double PopulationDeviation = 0;
+  double VariationCoefficient = 0;       // s / |mean|, in per cent
+  bool HasVariationCoefficient = false;  // more than one item and a mean other than 0
+  // Linear interpolation between the sorted items at position 1 + (n − 1)·p.
+  double LowerQuartile = 0;
+  double UpperQuartile = 0;
+  double InterquartileRange = 0;
+  // The exact sums of the items' decimals, kept in step with the list as the sorted copy is.
+  ListSumsUpdater SumsUpdater;
+
   // 1-based: Histogram[b] for bin b; drawn by the histogram chart.
   std::array<int, kBinCount + 1> Histogram{};
   double Modus = 0;  // the centre of the fullest bin, the lowest of equally full ones
 };
 
-// Sum, means, extremes, sorted copy and median. Only for a non-empty list. The sorted copy is
-// kept in step with the list: after an edit of one item only that item moves in it. The figures
-// are the same as from fresh statistics.
-// Throws FigureOverflow, leaving stats as they were, when a figure does not fit a double.
+// Sum, means, extremes, sorted copy, median, spread and quartiles. Only for a non-empty list. The
+// sorted copy is kept in step with the list: after an edit of one item only that item moves in it.
+// The figures are the same as from fresh statistics. Throws FigureOverflow, leaving stats as they
+// were, when a figure does not fit a double.
 void ComputeSummary(const ItemList& list, Statistics& stats);
 
 // The histogram of the sorted items and the modus. Only right after ComputeSummary of
@@ -59,5 +79,14 @@ void ComputeHistogram(const ItemList& list, Statistics& stats);
 std::string GeometricMeanText(const Statistics& stats);
 // The modus with half the bin width, e.g. «3,45±0,05».
 std::string ModusText(const Statistics& stats);
+// s and s², or "nemá smysl" for one item; "mimo rozsah" for a variance beyond the double range.
+std::string SampleDeviationText(const Statistics& stats);
+std::string SampleVarianceText(const Statistics& stats);
+// σ and σ², or "mimo rozsah".
+std::string PopulationDeviationText(const Statistics& stats);
+std::string PopulationVarianceText(const Statistics& stats);
+// The coefficient of variation with « %», e.g. «12,5 %»; "nemá smysl" for one item or a mean of
+// 0, "mimo rozsah" beyond the double range.
+std::string VariationCoefficientText(const Statistics& stats);
 
 }  // namespace statistika::core

@@ -26,6 +26,11 @@ if ! dpkg-deb -f "$deb" Depends | grep -q 'libqt6printsupport6'; then
   echo "the package does not depend on libqt6printsupport6: $(dpkg-deb -f "$deb" Depends)" >&2
   exit 1
 fi
+# The figures are exact rationals held by GMP, which the package must pull in too.
+if ! dpkg-deb -f "$deb" Depends | grep -q 'libgmp10'; then
+  echo "the package does not depend on libgmp10: $(dpkg-deb -f "$deb" Depends)" >&2
+  exit 1
+fi
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

@@ -49,6 +49,7 @@ TForm1::TForm1(QStringList sampleIntroPaths) : intro_(std::move(sampleIntroPaths
   CreateComponents();
   CreateHistory();
   CreateListActions();
+  CreateResultsAction();
   WireEvents();
   FormCreate();
 }
@@ -73,6 +74,8 @@ void TForm1::CreateComponents() {
   Label11 = Make<QLabel>(this, "Label11");
   Label12 = Make<QLabel>(this, "Label12");
   Label13 = Make<QLabel>(this, "Label13");
+  Label14 = Make<QLabel>(this, "Label14");
+  Label15 = Make<QLabel>(this, "Label15");
   Memo1 = Make<QPlainTextEdit>(this, "Memo1");
   Edit1 = Make<QLineEdit>(this, "Edit1");
   Button1 = Make<QPushButton>(this, "Button1");
@@ -89,6 +92,8 @@ void TForm1::CreateComponents() {
   Edit7 = Make<QLineEdit>(this, "Edit7");
   Edit8 = Make<QLineEdit>(this, "Edit8");
   Edit9 = Make<QLineEdit>(this, "Edit9");
+  Edit10 = Make<QLineEdit>(this, "Edit10");
+  Edit11 = Make<QLineEdit>(this, "Edit11");
   Button5 = Make<QPushButton>(this, "Button5");
   Timer1 = new TTimer(kBlinkStepMs, false, this);
   Timer2 = new TTimer(kBlinkLengthMs, false, this);
@@ -96,7 +101,8 @@ void TForm1::CreateComponents() {
 
   // Only the value field takes typing. The others show what the program wrote: they can be
   // selected, copied and reached by Tab, but a figure typed into them would be believed.
-  for (QLineEdit* shown : {Edit1, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9}) {
+  for (QLineEdit* shown :
+       {Edit1, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11}) {
     shown->setReadOnly(true);
   }
   Memo1->setReadOnly(true);
@@ -124,6 +130,7 @@ void TForm1::CreateComponents() {
     auto* label = findChild<QLabel*>(QName(pair.label));
     QString name = label->text();
     if (name.endsWith(u':')) name.chop(1);
+    if (!pair.name.empty()) name = QName(pair.name);
     field->setAccessibleName(name);
     label->setBuddy(field);
   }

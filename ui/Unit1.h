@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The program's one window, Form1, with its 34 components and their event handlers.
+// The program's one window, Form1, with its 38 components and their event handlers.
 #pragma once
 
 #include <QWidget>
@@ -67,34 +67,39 @@ class TForm1 : public QWidget {
   QLabel* Label11;
   QLabel* Label12;
   QLabel* Label13;
-  QPlainTextEdit* Memo1;   // the text panel
-  QLineEdit* Edit1;        // position
-  QPushButton* Button1;    // "Přidat položku"
-  TBlinkButton* Button2;   // "Uložit položku"
-  TValueEdit* Edit2;       // value
-  QPushButton* Button3;    // "Odebrat položku"
-  QPushButton* BitBtn1;    // "Nahoru"
-  QPushButton* BitBtn2;    // "Dolů"
-  QLineEdit* Edit3;        // sum
-  QLineEdit* Edit4;        // arithmetic mean
-  QLineEdit* Edit5;        // geometric mean
-  QPushButton* Button4;    // "Zobrazit seznam položek"
-  QLineEdit* Edit6;        // minimum
-  QLineEdit* Edit7;        // maximum
-  QLineEdit* Edit8;        // median
-  QLineEdit* Edit9;        // modus
-  QPushButton* Button5;    // chart toggle
-  TTimer* Timer1;          // blink of Button2
-  TTimer* Timer2;          // end of the blink
-  TTimer* Timer3;          // credit line
-  QAction* UndoAction;     // "Zpět", Ctrl+Z
-  QAction* RedoAction;     // "Znovu", Ctrl+Shift+Z and Ctrl+Y
-  QAction* NewAction;      // "Nový seznam", Ctrl+N
-  QAction* OpenAction;     // "Otevřít seznam…", Ctrl+O
-  QAction* SaveAction;     // "Uložit seznam", Ctrl+S
-  QAction* SaveAsAction;   // "Uložit seznam jako…", Ctrl+Shift+S
-  QAction* PrintAction;    // "Tisk…", Ctrl+P
-  QAction* SavePdfAction;  // "Uložit jako PDF…", Ctrl+Shift+P
+  QLabel* Label14;             // "Sm. odchylka:"
+  QLabel* Label15;             // "Rozptyl:"
+  QPlainTextEdit* Memo1;       // the text panel
+  QLineEdit* Edit1;            // position
+  QPushButton* Button1;        // "Přidat položku"
+  TBlinkButton* Button2;       // "Uložit položku"
+  TValueEdit* Edit2;           // value
+  QPushButton* Button3;        // "Odebrat položku"
+  QPushButton* BitBtn1;        // "Nahoru"
+  QPushButton* BitBtn2;        // "Dolů"
+  QLineEdit* Edit3;            // sum
+  QLineEdit* Edit4;            // arithmetic mean
+  QLineEdit* Edit5;            // geometric mean
+  QPushButton* Button4;        // "Zobrazit seznam položek"
+  QLineEdit* Edit6;            // minimum
+  QLineEdit* Edit7;            // maximum
+  QLineEdit* Edit8;            // median
+  QLineEdit* Edit9;            // modus
+  QLineEdit* Edit10;           // sample standard deviation
+  QLineEdit* Edit11;           // sample variance
+  QPushButton* Button5;        // chart toggle
+  TTimer* Timer1;              // blink of Button2
+  TTimer* Timer2;              // end of the blink
+  TTimer* Timer3;              // credit line
+  QAction* UndoAction;         // "Zpět", Ctrl+Z
+  QAction* RedoAction;         // "Znovu", Ctrl+Shift+Z and Ctrl+Y
+  QAction* NewAction;          // "Nový seznam", Ctrl+N
+  QAction* OpenAction;         // "Otevřít seznam…", Ctrl+O
+  QAction* SaveAction;         // "Uložit seznam", Ctrl+S
+  QAction* SaveAsAction;       // "Uložit seznam jako…", Ctrl+Shift+S
+  QAction* CopyResultsAction;  // "Kopírovat výsledky", Ctrl+Shift+C
+  QAction* PrintAction;        // "Tisk…", Ctrl+P
+  QAction* SavePdfAction;      // "Uložit jako PDF…", Ctrl+Shift+P
 
   // Start-up (Unit1.cpp).
   void FormCreate();
@@ -137,8 +142,8 @@ class TForm1 : public QWidget {
   // a file has nothing to save while it is empty.
   bool HasUnsavedChanges() const;
   void SetFileDialogs(std::unique_ptr<ListFileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
-  // The context menus: the list's commands and the history's; the text panel's adds its own
-  // Kopírovat and Vybrat vše. at is a point of the panel's viewport.
+  // The context menus: the list's commands, the history's and Kopírovat výsledky; the text
+  // panel's adds its own Kopírovat and Vybrat vše. at is a point of the panel's viewport.
   QMenu* CreateWindowMenu();
   QMenu* CreatePanelMenu(const QPoint& at);
 
@@ -149,8 +154,11 @@ class TForm1 : public QWidget {
   // Writes the PDF to the file, or shows why it cannot.
   bool SaveListPdfFile(const QString& path);
 
-  // The item report (item_report.cpp).
+  // The item report (item_report.cpp): the further figures and the items.
   void Button4Click();
+  // Every figure of the window and of the report onto the clipboard, a line "name<Tab>text"
+  // each (results_copy.cpp); nothing for an empty list.
+  void CopyResults();
 
   // Timed effects (timed_effects.cpp).
   void Edit2Change();
@@ -173,6 +181,7 @@ class TForm1 : public QWidget {
   void CreateComponents();
   void CreateHistory();
   void CreateListActions();
+  void CreateResultsAction();
   void AddListCommands(QMenu& menu, QAction* before);
   void CreatePrintActions();
   // The print commands are greyed while the list is empty.
@@ -218,7 +227,7 @@ class TForm1 : public QWidget {
                   std::unique_ptr<ListStep> step);
   void Recalculate();
   void ComputeFigures();
-  // The seven result fields, the chart and the introductory text of the figures just computed.
+  // The nine result fields, the chart and the introductory text of the figures just computed.
   void ShowFigures();
   void DrawValueChart();
   void DrawHistogramChart();

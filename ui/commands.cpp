@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The item commands, the chart toggle and the recalculation that follows every change of a
 // non-empty list.
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
@@ -40,17 +41,16 @@ void TForm1::ShowNoItem() {
 
 void TForm1::ChangeList(std::string_view notDone, const std::function<void()>& change,
                         std::unique_ptr<ListStep> step) {
-  // The figures too: the summary may have been written before the histogram overflowed.
-  const auto listBefore = std::make_unique<const core::ItemList>(list_);
-  const core::Statistics statsBefore = stats_;
-  const ListDocument documentBefore = document_;
   try {
     change();
     if (list_.Count() > 0) ComputeFigures();
   } catch (const core::FigureOverflow& overflow) {
-    list_ = *listBefore;
-    stats_ = statsBefore;
-    document_ = documentBefore;
+    // The step knows what the change did and takes it back. The figures too: the summary may
+    // have been written before the histogram overflowed. The list as it was had its figures,
+    // and the copies that follow the list find them again from the few items that changed.
+    // Without a step the change left the items as they were.
+    if (step) step->TakeBack();
+    if (list_.Count() > 0) ComputeFigures();
     if (list_.Count() > 0) {
       ShowCurrentItem();
     } else {
@@ -227,6 +227,9 @@ void TForm1::ShowFigures() {
   SetFieldText(*Edit5, QText(core::GeometricMeanText(stats)));
   SetFieldText(*Edit9, QText(core::ModusText(stats)));
   SetFieldText(*Edit8, QText(core::FormatNumber(stats.Median)));
+  SetFieldText(*Edit10, QText(core::SampleDeviationText(stats)));
+  SetFieldText(*Edit11, QText(core::SampleVarianceText(stats)));
+  CopyResultsAction->setEnabled(true);
 
   const QString mode = Button5->text();
   if (mode == QString::fromUtf8(kShowValuesCaption)) {
@@ -239,9 +242,10 @@ void TForm1::ShowFigures() {
 }
 
 void TForm1::ShowEmptyList() {
-  for (QLineEdit* result : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9}) {
+  for (QLineEdit* result : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11}) {
     SetFieldText(*result, kNothing);
   }
+  CopyResultsAction->setEnabled(false);
   Image1->Clear();
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The report of the items in the text panel: in entry order, then sorted.
+// The report of the list in the text panel: the further figures, then the items in entry order
+// and sorted.
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
+#include "core/figure_rows.h"
 #include "core/number_text.h"
 #include "ui/Unit1.h"
 
@@ -18,6 +20,15 @@ void AppendSection(QStringList& lines, const char* heading, auto valueAt, int co
         << QStringLiteral("Položka:\tObsah položky:");
   for (int i = 1; i <= count; ++i) {
     lines << QString::fromStdString(core::IntToStr(i) + ".\t" + core::FormatNumber(valueAt(i)));
+  }
+}
+
+// The figures beyond the window's, in the same two columns; none for an empty list.
+void AppendFigures(QStringList& lines, const std::vector<core::FigureRow>& rows) {
+  lines << QStringLiteral("Další statistické parametry") << QStringLiteral("   ")
+        << QStringLiteral("Parametr:\tHodnota:");
+  for (const core::FigureRow& row : rows) {
+    lines << QString::fromStdString(row.name + "\t" + row.text);
   }
 }
 
@@ -54,6 +65,9 @@ void TForm1::Button4Click() {
   const int sortedCount = std::min(list.Count(), static_cast<int>(sorted.size()));
 
   QStringList lines;
+  AppendFigures(lines, list.Count() > 0 ? core::FurtherFigures(list, stats_)
+                                        : std::vector<core::FigureRow>{});
+  lines << QStringLiteral("   ");
   AppendSection(
       lines, "Seznam jednotlivých položek", [&](int i) { return list.Value(i); }, list.Count());
   lines << QStringLiteral("   ");

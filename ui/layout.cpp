@@ -33,6 +33,8 @@ constexpr ControlLayout kControls[] = {
     {"Label11", 135, 205, 44, 13, "Medián:", FontRole::Bold},
     {"Label12", 250, 205, 40, 13, "Modus:", FontRole::Bold},
     {"Label13", 8, 304, 149, 19, "Grafická vyjádření", FontRole::Heading},
+    {"Label14", 135, 245, 80, 13, "Sm. odchylka:", FontRole::Bold},
+    {"Label15", 250, 245, 47, 13, "Rozptyl:", FontRole::Bold},
     {"Memo1", 360, 8, 424, 505, "Memo1"},
     {"Edit1", 79, 78, 65, 21, "---", FontRole::Window, Centred},
     {"Button1", 255, 47, 99, 25, "Přidat položku"},
@@ -49,6 +51,8 @@ constexpr ControlLayout kControls[] = {
     {"Edit7", 250, 180, 100, 21, "---"},
     {"Edit8", 135, 220, 100, 21, "---"},
     {"Edit9", 250, 220, 100, 21, "---"},
+    {"Edit10", 135, 260, 100, 21, "---"},
+    {"Edit11", 250, 260, 100, 21, "---"},
     {"Button5", 8, 520, 345, 33, "Button5"},
 };
 

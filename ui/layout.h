@@ -51,9 +51,9 @@ const ControlLayout& LayoutOf(std::string_view name);
 // The controls that take focus with the Tab key, in that order: the value field and the button
 // that stores it, never the one that removes an item, then the window as it is read, top to
 // bottom and left to right, the left half before the text panel.
-inline constexpr std::array<std::string_view, 17> kTabOrder{
+inline constexpr std::array<std::string_view, 19> kTabOrder{
     "Edit2", "Button2", "Button1", "BitBtn1", "BitBtn2", "Edit1",   "Button3", "Edit3",  "Edit6",
-    "Edit7", "Edit4",   "Edit8",   "Edit9",   "Edit5",   "Button5", "Memo1",   "Button4"};
+    "Edit7", "Edit4",   "Edit8",   "Edit9",   "Edit5",   "Edit10", "Edit11", "Button5", "Memo1",   "Button4"};
 
 struct HintText {
   std::string_view control;
@@ -61,7 +61,7 @@ struct HintText {
 };
 
 // The tool tips, in the order the window receives them at start.
-inline constexpr std::array<HintText, 18> kHints{{
+inline constexpr std::array<HintText, 20> kHints{{
     {"Edit1", "Pořadové číslo položky"},
     {"Edit2", "Zadejte novou hodnotu a stiskněte tlačítko \"Uložit položku\""},
     {"Button1",
@@ -78,18 +78,24 @@ inline constexpr std::array<HintText, 18> kHints{{
     {"Edit7", "Vypočtené hodnoty"},
     {"Edit8", "Vypočtené hodnoty"},
     {"Edit9", "Vypočtené hodnoty"},
+    {"Edit10",
+     "Výběrová směrodatná odchylka s (součet čtverců odchylek od průměru dělený n − 1, "
+     "odmocněný)"},
+    {"Edit11", "Výběrový rozptyl s² (součet čtverců odchylek od průměru dělený n − 1)"},
     {"Button5", "Přepíná mezi zobrazením jednotlivých položek souboru dat a histogramem"},
     {"Button4", "Zobrazí jednotlivé položky souboru dat v tabulce"},
     {"Image1", "Zobrazí grafické vyjádření řešeného úkolu ve sloupcových grafech"},
     {"Memo1", "Místo pro textové informace"},
 }};
 
-// The fields that a label names, for screen readers.
+// The fields that a label names, for screen readers: by the label's text without its colon, or
+// by the name given where the label abbreviates.
 struct FieldLabel {
   std::string_view field;
   std::string_view label;
+  std::string_view name = {};  // UTF-8
 };
-inline constexpr std::array<FieldLabel, 9> kFieldLabels{{
+inline constexpr std::array<FieldLabel, 11> kFieldLabels{{
     {"Edit1", "Label1"},
     {"Edit2", "Label2"},
     {"Edit3", "Label7"},
@@ -99,6 +105,8 @@ inline constexpr std::array<FieldLabel, 9> kFieldLabels{{
     {"Edit7", "Label10"},
     {"Edit8", "Label11"},
     {"Edit9", "Label12"},
+    {"Edit10", "Label14", "Směrodatná odchylka"},
+    {"Edit11", "Label15"},
 }};
 
 }  // namespace statistika::ui

@@ -171,6 +171,8 @@ void TForm1::AddListCommands(QMenu& menu, QAction* before) {
   menu.insertActions(before, {PrintAction, SavePdfAction});
   menu.insertSeparator(before);
   menu.insertActions(before, {UndoAction, RedoAction});
+  menu.insertSeparator(before);
+  menu.insertAction(before, CopyResultsAction);
 }
 
 QMenu* TForm1::CreateWindowMenu() {

@@ -20,6 +20,8 @@ class ListStep : public QUndoCommand {
 
   void undo() final;
   void redo() final;
+  // Takes the change back without showing it: for a change that is not to be recorded.
+  void TakeBack() { Revert(list_); }
 
   // The states of the history before and after the step, given as it is recorded.
   void SetStates(HistoryState before, HistoryState after);

@@ -4,11 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/column_text.h"
+#include "core/figure_rows.h"
 #include "core/list_number.h"
 #include "core/list_text.h"
 #include "core/number_text.h"
@@ -44,6 +46,61 @@ void BM_RecalculateAfterStore(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecalculateAfterStore)->Unit(benchmark::kMicrosecond);
+
+// The same with the texts of every figure of the window and of the report, as the window and
+// the report write them.
+void BM_RecalculateAfterStoreWithTexts(benchmark::State& state) {
+  ItemList list = RandomList(ItemList::kCapacity);
+  Statistics stats;
+  ComputeSummary(list, stats);
+  double next = 1;
+  for (auto _ : state) {
+    list.StoreCurrent(next += 0.5);
+    ComputeSummary(list, stats);
+    ComputeHistogram(list, stats);
+    benchmark::DoNotOptimize(WindowFigures(stats));
+    benchmark::DoNotOptimize(FurtherFigures(list, stats));
+  }
+}
+BENCHMARK(BM_RecalculateAfterStoreWithTexts)->Unit(benchmark::kMicrosecond);
+
+// Items whose decimals span the whole double range, 1e-300 to 1e300, of both signs: their exact
+// sums need hundreds of digits.
+ItemList WideList(unsigned seed) {
+  std::mt19937_64 random(seed);
+  std::uniform_real_distribution<double> significand(1, 10);
+  ItemList list;
+  for (int k = 0; k < ItemList::kCapacity; ++k) {
+    list.Append();
+    const double magnitude = significand(random) * std::pow(10.0, -300 + (600 * k) / 9999);
+    list.StoreCurrent(k % 2 == 0 ? magnitude : -magnitude);
+  }
+  return list;
+}
+
+// A store in such a list, and the whole of such a list anew, as after an open.
+void BM_RecalculateWideList(benchmark::State& state) {
+  const ItemList lists[] = {WideList(1), WideList(2)};
+  ItemList stored = lists[0];
+  Statistics stats;
+  ComputeSummary(stored, stats);
+  int which = 0;
+  double next = 1;
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      stored.StoreCurrent(next += 0.5);
+      ComputeSummary(stored, stats);
+      ComputeHistogram(stored, stats);
+    } else {
+      const ItemList& list = lists[which ^= 1];
+      ComputeSummary(list, stats);
+      ComputeHistogram(list, stats);
+    }
+    benchmark::DoNotOptimize(stats.SampleVariance);
+  }
+  state.SetLabel(state.range(0) == 0 ? "after a store" : "every decimal anew");
+}
+BENCHMARK(BM_RecalculateWideList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A removal from the middle shifts half the items.
 void BM_RecalculateAfterRemoveAndAppend(benchmark::State& state) {

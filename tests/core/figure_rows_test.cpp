@@ -25,6 +25,8 @@ TEST(FigureRows, NameEveryFigureOfTheList) {
       {"Medián", "2,25"},
       {"Modus", "1,01±0,01"},
       {"Geometrický průměr", "1,96798967126543"},
+      {"Směrodatná odchylka", "0,853912563829966"},
+      {"Rozptyl", "0,729166666666667"},
   };
   const std::vector<FigureRow> window = WindowFigures(stats);
   ASSERT_EQ(window.size(), expected.size());
@@ -33,10 +35,24 @@ TEST(FigureRows, NameEveryFigureOfTheList) {
     EXPECT_EQ(window[i].text, expected[i].text) << expected[i].name;
   }
 
+  const std::vector<FigureRow> expectedFurther{
+      {"Počet položek", "4"},
+      {"Rozpětí (max − min)", "2"},
+      {"Výběrový rozptyl s² (n − 1)", "0,729166666666667"},
+      {"Výběrová směrodatná odchylka s", "0,853912563829966"},
+      {"Populační rozptyl σ² (n)", "0,546875"},
+      {"Populační směrodatná odchylka σ", "0,739509972887452"},
+      {"Variační koeficient s / |průměr|", "40,184120650822 %"},
+      {"Dolní kvartil Q₁", "1,75"},
+      {"Horní kvartil Q₃", "2,625"},
+      {"Mezikvartilové rozpětí Q₃ − Q₁", "0,875"},
+  };
   const std::vector<FigureRow> further = FurtherFigures(list, stats);
-  ASSERT_FALSE(further.empty());
-  EXPECT_EQ(further[0].name, "Počet položek");
-  EXPECT_EQ(further[0].text, "4");
+  ASSERT_EQ(further.size(), expectedFurther.size());
+  for (std::size_t i = 0; i < expectedFurther.size(); ++i) {
+    EXPECT_EQ(further[i].name, expectedFurther[i].name);
+    EXPECT_EQ(further[i].text, expectedFurther[i].text) << expectedFurther[i].name;
+  }
 }
 
 }  // namespace

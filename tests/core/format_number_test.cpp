@@ -46,7 +46,12 @@ TEST(FormatNumber, FixedAndScientificNotation) {
       {1e100, "1E100"},
       {-1.5e-300, "-1,5E-300"},
       {std::numeric_limits<double>::max(), "1,79769313486232E308"},
-      {std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
+      // A subnormal shows the digits it holds: its shortest decimal that reads back as it.
+      {std::numeric_limits<double>::denorm_min(), "5E-324"},
+      {1e-320, "1E-320"},
+      {-2.5e-315, "-2,5E-315"},
+      {std::numeric_limits<double>::min() - std::numeric_limits<double>::denorm_min(),
+       "2,2250738585072E-308"},
       {123456789012345678.0, "1,23456789012346E17"},
   };
   ScopedSeparator comma(U',');

@@ -106,6 +106,10 @@ TEST(ComputeSummary, AfterEditsTheFiguresOfFreshStatistics) {
     ASSERT_TRUE(SameBits(kept.Minimum, fresh.Minimum)) << name;
     ASSERT_TRUE(SameBits(kept.Maximum, fresh.Maximum)) << name;
     ASSERT_TRUE(SameBits(kept.Sum, fresh.Sum)) << name;
+    ASSERT_TRUE(SameBits(kept.SampleVariance, fresh.SampleVariance)) << name;
+    ASSERT_TRUE(SameBits(kept.PopulationDeviation, fresh.PopulationDeviation)) << name;
+    ASSERT_TRUE(SameBits(kept.VariationCoefficient, fresh.VariationCoefficient)) << name;
+    ASSERT_TRUE(SameBits(kept.UpperQuartile, fresh.UpperQuartile)) << name;
   }
 }
 
@@ -194,8 +198,9 @@ TEST(ComputeSummary, OverflowingFigureThrowsAndKeepsTheLastFigures) {
   };
   const Case cases[] = {
       {1e308, 5e307, 1e308, "Součet položek přesahuje rozsah reálných čísel"},
-      // The exact sum is the tie between the largest double and 2^1024, which rounds away.
-      {-kMax, 2, -std::ldexp(1.0, 970), "Součet položek přesahuje rozsah reálných čísel"},
+      // The items stand for their decimals: -1,7976931348623157E308 and -2E293 add up to just
+      // beyond the tie between the largest double and 2^1024.
+      {-kMax, 2, -2e293, "Součet položek přesahuje rozsah reálných čísel"},
       {-1e308, 2, 1e308, "Rozpětí položek (maximum − minimum) přesahuje rozsah reálných čísel"},
   };
   for (const Case& c : cases) {

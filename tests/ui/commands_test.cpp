@@ -307,9 +307,10 @@ TEST_P(Overflowing, CommandIsUndone) {
   while (form_->List().Current() > c.current) Click(form_->BitBtn2);
   Click(form_->Button4);
   const QStringList report = PanelLines();
+  const QStringList itemLines = ItemLines();
   const int n = static_cast<int>(c.items.size());
-  ASSERT_EQ(report.mid(3, n), c.entered);
-  ASSERT_EQ(report.mid(n + 7, n), c.sorted);
+  ASSERT_EQ(itemLines.mid(3, n), c.entered);
+  ASSERT_EQ(itemLines.mid(n + 7, n), c.sorted);
   const Texts figures = Results();
   const QImage chart = *form_->Image1->Picture();
   const std::vector<double> items(form_->List().Items().begin(), form_->List().Items().end());

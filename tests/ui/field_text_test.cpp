@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         LongText{"Minimum", "Edit6", {"-0,123456789012345"}, "-0,123456789012345"},
         LongText{"Maximum", "Edit7", {"-1,23456789012345e-100"}, "-1,23456789012345E-100"},
         LongText{"Median", "Edit8", {"-0,123456789012345"}, "-0,123456789012345"},
-        LongText{"Modus", "Edit9", {"-0,123456789012345"}, "-0,123456789012345±0"}),
+        LongText{"Modus", "Edit9", {"-0,123456789012345"}, "-0,123456789012345±0"},
+        LongText{"Deviation", "Edit10", {"1e200", "-1e200"}, "1,4142135623731E200"},
+        LongText{"Variance", "Edit11", {"0,1", "0,2", "0,4"}, "0,0233333333333333"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Wider than the narrowest face allows, or typed into the value field, which keeps its face: the

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -30,15 +31,45 @@ QStringList Report(const QStringList& entered, const QStringList& sorted) {
   return lines;
 }
 
+const QStringList kFiguresHeading{"Další statistické parametry", "   ", "Parametr:\tHodnota:"};
+
 TEST_F(WindowTest, EmptyListReportsHeadingsOnly) {
   Click(form_->Button4);
-  EXPECT_EQ(PanelLines(), Report({}, {}));
+  EXPECT_EQ(PanelLines(), kFiguresHeading + QStringList{"   "} + Report({}, {}));
+}
+
+// The report opens with the figures beyond the window's, in the same two columns.
+TEST_F(WindowTest, ReportOpensWithTheFurtherFigures) {
+  struct Case {
+    std::vector<const char*> items;
+    QStringList rows;
+  };
+  const Case cases[] = {
+      {{"2", "8"},
+       {"Počet položek\t2", "Rozpětí (max − min)\t6", "Výběrový rozptyl s² (n − 1)\t18",
+        "Výběrová směrodatná odchylka s\t4,24264068711928", "Populační rozptyl σ² (n)\t9",
+        "Populační směrodatná odchylka σ\t3",
+        "Variační koeficient s / |průměr|\t84,8528137423857 %", "Dolní kvartil Q₁\t3,5",
+        "Horní kvartil Q₃\t6,5", "Mezikvartilové rozpětí Q₃ − Q₁\t3"}},
+      {{"-2,5"},
+       {"Počet položek\t1", "Rozpětí (max − min)\t0", "Výběrový rozptyl s² (n − 1)\tnemá smysl",
+        "Výběrová směrodatná odchylka s\tnemá smysl", "Populační rozptyl σ² (n)\t0",
+        "Populační směrodatná odchylka σ\t0", "Variační koeficient s / |průměr|\tnemá smysl",
+        "Dolní kvartil Q₁\t-2,5", "Horní kvartil Q₃\t-2,5", "Mezikvartilové rozpětí Q₃ − Q₁\t0"}},
+  };
+  for (const Case& c : cases) {
+    QTest::keyClick(form_.get(), Qt::Key_N, Qt::ControlModifier);  // Nový seznam
+    for (const char* item : c.items) AddItem(QString::fromUtf8(item));
+    Click(form_->Button4);
+    EXPECT_EQ(PanelLines().mid(0, 14), kFiguresHeading + c.rows + QStringList{"   "});
+    EXPECT_EQ(ItemLines().mid(3, 1), QStringList{QStringLiteral("1.\t") + c.items[0]});
+  }
 }
 
 TEST_F(WindowTest, ReportListsEntryOrderThenSorted) {
   for (const char* v : {"3", "1", "2,5"}) AddItem(QString::fromUtf8(v));
   Click(form_->Button4);
-  EXPECT_EQ(PanelLines(), Report({"3", "1", "2,5"}, {"1", "2,5", "3"}));
+  EXPECT_EQ(ItemLines(), Report({"3", "1", "2,5"}, {"1", "2,5", "3"}));
 }
 
 // The report stays through navigation, a refused value and an emptying removal; the next
@@ -49,13 +80,13 @@ TEST_F(WindowTest, ReportStaysUntilNextRecalculation) {
   const QStringList report = Report({"4"}, {"4"});
   Click(form_->BitBtn2);
   Store(QStringLiteral("abc"));
-  EXPECT_EQ(PanelLines(), report);
+  EXPECT_EQ(ItemLines(), report);
   Store(QStringLiteral("5"));
   EXPECT_EQ(form_->Memo1->toPlainText(), kSampleIntroText);
 
   Click(form_->Button4);
   Click(form_->Button3);
-  EXPECT_EQ(PanelLines(), Report({"5"}, {"5"}));
+  EXPECT_EQ(ItemLines(), Report({"5"}, {"5"}));
   Click(form_->Button1);
   EXPECT_EQ(form_->Memo1->toPlainText(), kSampleIntroText);
 }
@@ -76,7 +107,7 @@ TEST_F(WindowTest, FullListReportIsWhole) {
   entered << QStringLiteral("0");
 
   Click(form_->Button4);
-  const QStringList shown = PanelLines();
+  const QStringList shown = ItemLines();
   const QStringList expected = Report(entered, sorted);
   ASSERT_EQ(shown.size(), expected.size());
   // The first difference only: twenty thousand lines would bury it.
@@ -104,7 +135,7 @@ TEST_F(WindowTest, IntroComesBackFromTheLastReadingWhileTheFileIsUnchanged) {
 
   AddItem(QStringLiteral("4"));
   Click(form_->Button4);
-  ASSERT_EQ(PanelLines(), Report({"4"}, {"4"}));
+  ASSERT_EQ(ItemLines(), Report({"4"}, {"4"}));
   Click(form_->Button1);
   EXPECT_EQ(form_->Memo1->toPlainText(), kSampleIntroText);
 

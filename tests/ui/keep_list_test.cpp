@@ -413,6 +413,8 @@ std::vector<MenuEntry> ListCommands() {
       {QStringLiteral("—"), {}},
       {QStringLiteral("Zpět"), QKeySequence::Undo},
       {QStringLiteral("Znovu"), QKeySequence::Redo},
+      {QStringLiteral("—"), {}},
+      {QStringLiteral("Kopírovat výsledky"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
   };
 }
 

@@ -152,6 +152,11 @@ QString WindowFixture::ShownTitle() const {
   return shown;
 }
 
+QStringList WindowFixture::ItemLines() const {
+  const QStringList lines = PanelLines();
+  return lines.mid(lines.indexOf(QStringLiteral("Seznam jednotlivých položek")));
+}
+
 }  // namespace statistika::ui
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

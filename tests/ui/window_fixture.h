@@ -87,6 +87,9 @@ class WindowFixture : public InWorkingFolder {
   // The window's title as the title bar shows it: the placeholder "[*]" as "*" where the window
   // is marked modified and as nothing elsewhere, a doubled "[*][*]" as "[*]".
   QString ShownTitle() const;
+  // The item report's lists: the panel's lines from "Seznam jednotlivých položek" on, after the
+  // section of further figures.
+  QStringList ItemLines() const;
 
   BoxCloser boxes_;
   // Where the window looks for a sample introductory text: nowhere, unless a test says so.

@@ -33,7 +33,7 @@ TEST_F(WindowTest, TabWalksTheControlsInReadingOrder) {
   }
   EXPECT_EQ(walked, (QStringList{"Edit2", "Button2", "Button1", "BitBtn1", "BitBtn2", "Edit1",
                                  "Button3", "Edit3", "Edit6", "Edit7", "Edit4", "Edit8", "Edit9",
-                                 "Edit5", "Button5", "Memo1", "Button4", "Edit2"}));
+                                 "Edit5", "Edit10", "Edit11", "Button5", "Memo1", "Button4", "Edit2"}));
 }
 
 // Tab and Space after typing a value store it; they never remove an item.
@@ -59,8 +59,9 @@ TEST_F(WindowTest, ShownFieldsTakeNoTyping) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   AddItem(QStringLiteral("2,5"));
   Click(form_->Button4);  // the item report in the text panel
-  QWidget* const shown[] = {form_->Edit1, form_->Edit3, form_->Edit4, form_->Edit5, form_->Edit6,
-                            form_->Edit7, form_->Edit8, form_->Edit9, form_->Memo1};
+  QWidget* const shown[] = {form_->Edit1,  form_->Edit3,  form_->Edit4, form_->Edit5,
+                            form_->Edit6,  form_->Edit7,  form_->Edit8, form_->Edit9,
+                            form_->Edit10, form_->Edit11, form_->Memo1};
   const auto textOf = [](QWidget* w) {
     if (auto* field = qobject_cast<QLineEdit*>(w)) return field->text();
     return qobject_cast<QPlainTextEdit*>(w)->toPlainText();
@@ -101,12 +102,15 @@ TEST_F(WindowTest, FieldsAreNamedAfterTheirLabels) {
       {form_->Edit7, "Max"},
       {form_->Edit8, "Medián"},
       {form_->Edit9, "Modus"},
+      {form_->Edit10, "Směrodatná odchylka"},  // its label abbreviates
+      {form_->Edit11, "Rozptyl"},
   };
   for (const auto& [field, name] : rows) {
     EXPECT_EQ(field->accessibleName(), QString::fromUtf8(name))
         << field->objectName().toStdString();
   }
   EXPECT_EQ(form_->Label7->buddy(), form_->Edit3);
+  EXPECT_EQ(form_->Label14->buddy(), form_->Edit10);
 }
 
 // The window opens with the keyboard in the value field, its "---" selected: a number typed at
@@ -159,7 +163,7 @@ TEST_F(RegionalSeparator, FiguresAreWrittenWithTheRegionalSeparator) {
   }
   EXPECT_EQ(form_->Edit4->text(), shown);
   Click(form_->Button4);
-  EXPECT_EQ(PanelLines()[3], QStringLiteral("1.\t") + shown);
+  EXPECT_EQ(ItemLines()[3], QStringLiteral("1.\t") + shown);
 }
 
 TEST_F(RegionalSeparator, LocaleChangeReadsTheSeparatorAgain) {

@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: MIT
+// The figures of lists as their exact values for the numbers as written, rounded once.
+#include <gmp.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/figure_rows.h"
+#include "core/statistics.h"
+#include "list_of.h"
+#include "separator.h"
+
+namespace statistika::core {
+
+namespace {
+
+// NIST's accuracy lists: first, then 500 pairs of low and high.
+std::vector<double> NumAcc(double first, double low, double high) {
+  std::vector<double> items{first};
+  for (int k = 0; k < 500; ++k) {
+    items.push_back(low);
+    items.push_back(high);
+  }
+  return items;
+}
+
+std::map<std::string, std::string> FiguresOf(const std::vector<double>& items) {
+  const ItemList list = ListOf(items);
+  Statistics stats;
+  ComputeSummary(list, stats);
+  ComputeHistogram(list, stats);
+  std::map<std::string, std::string> texts;
+  for (const FigureRow& row : WindowFigures(stats)) texts[row.name] = row.text;
+  for (const FigureRow& row : FurtherFigures(list, stats)) texts[row.name] = row.text;
+  return texts;
+}
+
+struct FiguresCase {
+  const char* name;
+  std::vector<double> items;
+  std::map<std::string, std::string> expected;  // by the figure's name
+};
+
+TEST(ExactFigures, ListsShowTheFiguresOfTheirDecimals) {
+  const FiguresCase cases[] = {
+      {"cancelling items",
+       {10000000.1, -10000000},
+       {{"Součet", "0,1"},
+        {"Aritmetický průměr", "0,05"},
+        {"Medián", "0,05"},
+        {"Rozpětí (max − min)", "20000000,1"},
+        {"Populační směrodatná odchylka σ", "10000000,05"}}},
+      {"five readings",
+       {299.85, 299.74, 299.9, 300.07, 299.93},
+       {{"Součet", "1499,49"},
+        {"Aritmetický průměr", "299,898"},
+        {"Rozptyl", "0,01447"},
+        {"Výběrový rozptyl s² (n − 1)", "0,01447"},
+        {"Směrodatná odchylka", "0,120291313069565"},
+        {"Populační rozptyl σ² (n)", "0,011576"},
+        {"Rozpětí (max − min)", "0,33"},
+        {"Mezikvartilové rozpětí Q₃ − Q₁", "0,08"}}},
+      {"NumAcc1",
+       {10000001, 10000003, 10000002},
+       {{"Aritmetický průměr", "10000002"},
+        {"Směrodatná odchylka", "1"},
+        {"Rozptyl", "1"},
+        {"Populační rozptyl σ² (n)", "0,666666666666667"}}},
+      {"NumAcc2",
+       NumAcc(1.2, 1.1, 1.3),
+       {{"Aritmetický průměr", "1,2"},
+        {"Směrodatná odchylka", "0,1"},
+        {"Rozptyl", "0,01"},
+        {"Variační koeficient s / |průměr|", "8,33333333333333 %"}}},
+      {"NumAcc3",
+       NumAcc(1000000.2, 1000000.1, 1000000.3),
+       {{"Součet", "1001000200,2"},
+        {"Aritmetický průměr", "1000000,2"},
+        {"Směrodatná odchylka", "0,1"},
+        {"Populační směrodatná odchylka σ", "0,0999500374687773"}}},
+      {"NumAcc4",
+       NumAcc(10000000.2, 10000000.1, 10000000.3),
+       {{"Součet", "10010000200,2"},
+        {"Aritmetický průměr", "10000000,2"},
+        {"Směrodatná odchylka", "0,1"},
+        {"Výběrová směrodatná odchylka s", "0,1"},
+        {"Variační koeficient s / |průměr|", "9,9999998E-7 %"},
+        {"Dolní kvartil Q₁", "10000000,1"},
+        {"Horní kvartil Q₃", "10000000,3"}}},
+      {"one item",
+       {2.5},
+       {{"Počet položek", "1"},
+        {"Směrodatná odchylka", "nemá smysl"},
+        {"Rozptyl", "nemá smysl"},
+        {"Variační koeficient s / |průměr|", "nemá smysl"},
+        {"Populační rozptyl σ² (n)", "0"},
+        {"Populační směrodatná odchylka σ", "0"},
+        {"Rozpětí (max − min)", "0"},
+        {"Dolní kvartil Q₁", "2,5"},
+        {"Horní kvartil Q₃", "2,5"},
+        {"Mezikvartilové rozpětí Q₃ − Q₁", "0"}}},
+      {"two items",
+       {2, 8},
+       {{"Rozptyl", "18"},
+        {"Směrodatná odchylka", "4,24264068711928"},
+        {"Populační rozptyl σ² (n)", "9"},
+        {"Populační směrodatná odchylka σ", "3"},
+        {"Variační koeficient s / |průměr|", "84,8528137423857 %"},
+        {"Dolní kvartil Q₁", "3,5"},
+        {"Horní kvartil Q₃", "6,5"}}},
+      {"all items equal",
+       {0.1, 0.1, 0.1},
+       {{"Součet", "0,3"},
+        {"Rozptyl", "0"},
+        {"Směrodatná odchylka", "0"},
+        {"Variační koeficient s / |průměr|", "0 %"},
+        {"Rozpětí (max − min)", "0"}}},
+      {"both signs, mean 0",
+       {-3, 4, -1},
+       {{"Součet", "0"},
+        {"Rozptyl", "13"},
+        {"Směrodatná odchylka", "3,60555127546399"},
+        {"Variační koeficient s / |průměr|", "nemá smysl"},
+        {"Dolní kvartil Q₁", "-2"},
+        {"Horní kvartil Q₃", "1,5"}}},
+      {"from 1e-300 to 1e300",
+       {1e300, 1e-300, -1e300},
+       {{"Součet", "1E-300"},
+        {"Aritmetický průměr", "3,33333333333333E-301"},
+        {"Rozpětí (max − min)", "2E300"},
+        {"Směrodatná odchylka", "1E300"},
+        {"Rozptyl", "mimo rozsah"},
+        {"Variační koeficient s / |průměr|", "mimo rozsah"},
+        {"Populační směrodatná odchylka σ", "8,16496580927726E299"}}},
+      {"a variance beyond the double range",
+       {1e200, -1e200},
+       {{"Rozptyl", "mimo rozsah"},
+        {"Populační rozptyl σ² (n)", "mimo rozsah"},
+        {"Směrodatná odchylka", "1,4142135623731E200"},
+        {"Populační směrodatná odchylka σ", "1E200"},
+        {"Variační koeficient s / |průměr|", "nemá smysl"}}},
+      {"the quartile example",
+       {1, 2, 4, 7, 8, 9, 10, 12},
+       {{"Medián", "7,5"},
+        {"Dolní kvartil Q₁", "3,5"},
+        {"Horní kvartil Q₃", "9,25"},
+        {"Mezikvartilové rozpětí Q₃ − Q₁", "5,75"},
+        {"Rozptyl", "15,4107142857143"},
+        {"Populační rozptyl σ² (n)", "13,484375"}}},
+      {"a subnormal item",
+       {1e-320},
+       {{"Součet", "1E-320"}, {"Aritmetický průměr", "1E-320"}, {"Medián", "1E-320"}}},
+  };
+  const ScopedSeparator comma(U',');
+  for (const FiguresCase& c : cases) {
+    const std::map<std::string, std::string> figures = FiguresOf(c.items);
+    for (const auto& [figure, text] : c.expected) {
+      ASSERT_TRUE(figures.contains(figure)) << figure;
+      EXPECT_EQ(figures.at(figure), text) << c.name << ": " << figure;
+    }
+  }
+}
+
+// An exact rational, for the reference figures below.
+class Rational {
+ public:
+  Rational() { mpq_init(q_); }
+  Rational(const Rational& other) : Rational() { mpq_set(q_, other.q_); }
+  Rational& operator=(const Rational& other) {
+    mpq_set(q_, other.q_);
+    return *this;
+  }
+  ~Rational() { mpq_clear(q_); }
+  static Rational Of(double x) {
+    Rational r;
+    mpq_set_d(r.q_, x);
+    return r;
+  }
+  // The decimal that the list file writes for x, read digit by digit: "-d.ddde±x".
+  static Rational DecimalOf(double x) {
+    char text[40];
+    const char* end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific).ptr;
+    const char* e = std::find(static_cast<const char*>(text), end, 'e');
+    std::string digits;
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, exponent);
+    for (const char* p = text; p != e; ++p) {
+      if (*p == '.') {
+        exponent -= static_cast<int>(e - p - 1);
+      } else {
+        digits += *p;
+      }
+    }
+    mpz_t whole;
+    mpz_t power;
+    mpz_init_set_str(whole, digits.c_str(), 10);
+    mpz_init(power);
+    mpz_ui_pow_ui(power, 10, static_cast<unsigned long>(std::abs(exponent)));
+    Rational r;
+    if (exponent >= 0) {
+      mpz_mul(whole, whole, power);
+      mpq_set_z(r.q_, whole);
+    } else {
+      mpq_set_num(r.q_, whole);
+      mpq_set_den(r.q_, power);
+      mpq_canonicalize(r.q_);
+    }
+    mpz_clear(whole);
+    mpz_clear(power);
+    return r;
+  }
+  friend Rational operator+(const Rational& a, const Rational& b) {
+    Rational r;
+    mpq_add(r.q_, a.q_, b.q_);
+    return r;
+  }
+  friend Rational operator-(const Rational& a, const Rational& b) {
+    Rational r;
+    mpq_sub(r.q_, a.q_, b.q_);
+    return r;
+  }
+  friend Rational operator*(const Rational& a, const Rational& b) {
+    Rational r;
+    mpq_mul(r.q_, a.q_, b.q_);
+    return r;
+  }
+  friend Rational operator/(const Rational& a, const Rational& b) {
+    Rational r;
+    mpq_div(r.q_, a.q_, b.q_);
+    return r;
+  }
+  friend bool operator<(const Rational& a, const Rational& b) { return mpq_cmp(a.q_, b.q_) < 0; }
+  friend bool operator==(const Rational& a, const Rational& b) { return mpq_equal(a.q_, b.q_); }
+
+ private:
+  mpq_t q_;
+};
+
+Rational Whole(long n) { return Rational::Of(static_cast<double>(n)); }
+
+// Whether d is value rounded to nearest, ties to even: value lies between the midpoints to d's
+// neighbours, and on one only when d is even. With square, whether d is the rounded square root.
+bool IsRounded(double d, const Rational& value, bool square = false) {
+  const double below = std::nextafter(d, -std::numeric_limits<double>::infinity());
+  const double above = std::nextafter(d, std::numeric_limits<double>::infinity());
+  const Rational two = Whole(2);
+  Rational low = (Rational::Of(below) + Rational::Of(d)) / two;
+  Rational high = std::isinf(above) ? Rational::Of(d) + (Rational::Of(d) - low)
+                                    : (Rational::Of(d) + Rational::Of(above)) / two;
+  if (square) {
+    if (d == 0) low = Whole(0);
+    low = low * low;
+    high = high * high;
+  }
+  if (value < low || high < value) return false;
+  const bool even = (std::bit_cast<std::uint64_t>(d) & 1) == 0;
+  return !(value == low || value == high) || even;
+}
+
+TEST(ExactFigures, RandomListsAgreeWithExactRationals) {
+  std::mt19937_64 random(23);
+  std::uniform_int_distribution<long long> digits(-99999999999LL, 99999999999LL);
+  for (int round = 0; round < 300; ++round) {
+    // Decimals of up to 11 digits, their exponents spread over a few or many orders.
+    const int spread = round % 3 == 0 ? 200 : 6;
+    std::uniform_int_distribution<int> exponent(-spread, spread / 2);
+    const int count = 1 + static_cast<int>(random() % 40);
+    std::vector<double> items;
+    for (int k = 0; k < count; ++k) {
+      items.push_back(static_cast<double>(digits(random)) * std::pow(10.0, exponent(random)));
+    }
+    Statistics stats;
+    ComputeSummary(ListOf(items), stats);
+
+    std::vector<Rational> decimals;
+    for (const double x : items) decimals.push_back(Rational::DecimalOf(x));
+    Rational sum;
+    Rational squares;
+    for (const Rational& d : decimals) {
+      sum = sum + d;
+      squares = squares + d * d;
+    }
+    const Rational n = Whole(count);
+    const Rational spreadTimesN = n * squares - sum * sum;  // n² σ²
+    std::sort(decimals.begin(), decimals.end());
+    const auto at = [&](long i) { return decimals[static_cast<std::size_t>(i)]; };
+    const auto quartile = [&](long p4) {
+      const long lo = p4 * (count - 1) / 4;
+      const long k = p4 * (count - 1) % 4;
+      return (Whole(4 - k) * at(lo) + Whole(k) * at(std::min<long>(lo + 1, count - 1))) / Whole(4);
+    };
+    const std::string name = "round " + std::to_string(round);
+    EXPECT_TRUE(IsRounded(stats.Sum, sum)) << name;
+    EXPECT_TRUE(IsRounded(stats.Mean, sum / n)) << name;
+    EXPECT_TRUE(IsRounded(stats.Range, at(count - 1) - at(0))) << name;
+    const Rational median =
+        count % 2 == 1 ? at(count / 2) : (at(count / 2 - 1) + at(count / 2)) / Whole(2);
+    EXPECT_TRUE(IsRounded(stats.Median, median)) << name;
+    EXPECT_TRUE(IsRounded(stats.LowerQuartile, quartile(1))) << name;
+    EXPECT_TRUE(IsRounded(stats.UpperQuartile, quartile(3))) << name;
+    EXPECT_TRUE(IsRounded(stats.InterquartileRange, quartile(3) - quartile(1))) << name;
+    const Rational population = spreadTimesN / (n * n);
+    if (!std::isinf(stats.PopulationVariance)) {
+      EXPECT_TRUE(IsRounded(stats.PopulationVariance, population)) << name;
+    }
+    EXPECT_TRUE(IsRounded(stats.PopulationDeviation, population, true)) << name;
+    if (count > 1) {
+      const Rational sample = spreadTimesN / (n * Whole(count - 1));
+      if (!std::isinf(stats.SampleVariance)) {
+        EXPECT_TRUE(IsRounded(stats.SampleVariance, sample)) << name;
+      }
+      EXPECT_TRUE(IsRounded(stats.SampleDeviation, sample, true)) << name;
+    }
+  }
+}
+
+}  // namespace
+
+}  // namespace statistika::core

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "charts/chart_description.h"
 #include "charts/histogram_chart.h"
 #include "charts/value_chart.h"
 #include "core/number_text.h"
@@ -152,6 +153,25 @@ void TForm1::BitBtn2Click() {
   FocusValueField();
 }
 
+void TForm1::Edit2ItemKey(ItemKey key) {
+  switch (key) {
+    case ItemKey::Up:
+      BitBtn1Click();
+      return;
+    case ItemKey::Down:
+      BitBtn2Click();
+      return;
+    case ItemKey::First:
+      list_.SetCurrent(1);
+      break;
+    case ItemKey::Last:
+      list_.SetCurrent(list_.Count());
+      break;
+  }
+  ShowCurrentItem();
+  FocusValueField();
+}
+
 void TForm1::Button5Click() {
   // The caption names the chart a press switches to. From any other caption (a start-up that
   // ended early) a press selects the histogram.
@@ -207,15 +227,19 @@ void TForm1::ShowEmptyList() {
 // Each drawing keeps the list and the figures it was made from, so that the chart saved or copied
 // later is the one on the screen, whatever the list has become since.
 void TForm1::DrawValueChart() {
-  Image1->ShowChart([list = list_, stats = stats_](charts::Canvas& canvas) {
-    charts::DrawValueChart(canvas, list, stats);
-  });
+  Image1->ShowChart(
+      [list = list_, stats = stats_](charts::Canvas& canvas) {
+        charts::DrawValueChart(canvas, list, stats);
+      },
+      charts::ValueChartDescription(list_, stats_));
 }
 
 void TForm1::DrawHistogramChart() {
-  Image1->ShowChart([list = list_, stats = stats_](charts::Canvas& canvas) {
-    charts::DrawHistogramChart(canvas, list, stats);
-  });
+  Image1->ShowChart(
+      [list = list_, stats = stats_](charts::Canvas& canvas) {
+        charts::DrawHistogramChart(canvas, list, stats);
+      },
+      charts::HistogramDescription(stats_));
 }
 
 }  // namespace statistika::ui

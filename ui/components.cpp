@@ -40,10 +40,12 @@ void TBlinkButton::initStyleOption(QStyleOptionButton* option) const {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
-void TImage::ShowChart(charts::ChartDrawing drawing) {
+void TImage::ShowChart(charts::ChartDrawing drawing, const std::string& description) {
   drawing_ = std::move(drawing);
   Render();
   update();
+  // Qt tells a listening screen reader of the change.
+  setAccessibleDescription(QString::fromStdString(description));
 }
 
 void TImage::Render() { picture_ = charts::ChartImage(drawing_, devicePixelRatioF()); }

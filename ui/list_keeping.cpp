@@ -106,6 +106,12 @@ void TForm1::OpenListFile(const QString& path) {
   if (error) std::rethrow_exception(error);
 }
 
+void TForm1::StartWithListFile(const QString& path) {
+  RunGuarded([&] { OpenListFile(path); });
+  // Ctrl+Z would otherwise take the window back to an empty list it never showed.
+  history_->clear();
+}
+
 bool TForm1::SaveList() {
   if (listFile_.isEmpty()) return SaveListAs();
   return SaveListFile(listFile_);

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
   using statistika::ui::CommandLine;
   // The usage and the version are answered before the application connects to a display, so
   // that they work in any terminal.
-  const CommandLine early = statistika::ui::ReadCommandLine(statistika::ui::ArgumentsOf(argc, argv));
+  const CommandLine early =
+      statistika::ui::ReadCommandLine(statistika::ui::ArgumentsOf(argc, argv));
   if (early.action == CommandLine::Action::Usage || early.action == CommandLine::Action::Version)
     return statistika::ui::AnswerWithoutWindow(early);
 

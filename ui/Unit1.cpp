@@ -186,9 +186,8 @@ void TForm1::LoadIntroText() {
 void TForm1::ColourGlyphCaptions() {
   const QColor black(Qt::black);
   const QColor face = palette().color(QPalette::Button);
-  const QColor caption = ContrastRatio(black, face) >= kTextContrast
-                             ? black
-                             : palette().color(QPalette::ButtonText);
+  const QColor caption =
+      ContrastRatio(black, face) >= kTextContrast ? black : palette().color(QPalette::ButtonText);
   for (QPushButton* glyphButton : {BitBtn1, BitBtn2}) {
     QPalette own = glyphButton->palette();
     own.setColor(QPalette::ButtonText, caption);

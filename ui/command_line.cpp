@@ -32,7 +32,8 @@ QString UsageText(const QString& program) {
 QString Quoted(const QString& text) { return u'„' + text + u'“'; }
 
 CommandLine Refusal(const QString& program, const QString& reason) {
-  return {CommandLine::Action::Refused, {},
+  return {CommandLine::Action::Refused,
+          {},
           QStringLiteral("%1: %2\nNápovědu vypíše „%1 --help“.\n").arg(program, reason)};
 }
 
@@ -57,14 +58,16 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
 
   if (parser.isSet(usage)) return {CommandLine::Action::Usage, {}, UsageText(program)};
   if (parser.isSet(version)) {
-    return {CommandLine::Action::Version, {},
+    return {CommandLine::Action::Version,
+            {},
             QStringLiteral("%1 %2\n").arg(program, QStringLiteral(STATISTIKA_VERSION))};
   }
   if (!known) {
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty()) return Refusal(program, QStringLiteral("chybně zadaná volba"));
     const QString dashes = unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-    return Refusal(program, QStringLiteral("neznámá volba %1").arg(Quoted(dashes + unknown.first())));
+    return Refusal(program,
+                   QStringLiteral("neznámá volba %1").arg(Quoted(dashes + unknown.first())));
   }
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) {

@@ -141,16 +141,18 @@ void TForm1::ReplaceList(std::vector<double> items) {
       std::move(step));
 }
 
+// While a held button repeats, the keyboard stays on it: a button that loses the keyboard lets
+// go. The click of its release brings up the value field.
 void TForm1::BitBtn1Click() {
   list_.StepUp();
   ShowCurrentItem();
-  FocusValueField();
+  if (!BitBtn1->isDown()) FocusValueField();
 }
 
 void TForm1::BitBtn2Click() {
   list_.StepDown();
   ShowCurrentItem();
-  FocusValueField();
+  if (!BitBtn2->isDown()) FocusValueField();
 }
 
 void TForm1::Edit2ItemKey(ItemKey key) {
@@ -227,11 +229,9 @@ void TForm1::ShowEmptyList() {
 // Each drawing keeps the list and the figures it was made from, so that the chart saved or copied
 // later is the one on the screen, whatever the list has become since.
 void TForm1::DrawValueChart() {
-  Image1->ShowChart(
-      [list = list_, stats = stats_](charts::Canvas& canvas) {
-        charts::DrawValueChart(canvas, list, stats);
-      },
-      charts::ValueChartDescription(list_, stats_));
+  Image1->ShowChart([list = list_, stats = stats_](
+                        charts::Canvas& canvas) { charts::DrawValueChart(canvas, list, stats); },
+                    charts::ValueChartDescription(list_, stats_));
 }
 
 void TForm1::DrawHistogramChart() {

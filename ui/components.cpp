@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/components.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -44,8 +45,14 @@ void TImage::ShowChart(charts::ChartDrawing drawing, const std::string& descript
   drawing_ = std::move(drawing);
   Render();
   update();
-  // Qt tells a listening screen reader of the change.
-  setAccessibleDescription(QString::fromStdString(description));
+  const QString text = QString::fromStdString(description);
+  if (text == accessibleDescription()) return;
+  setAccessibleDescription(text);
+  // A screen reader that listens learns of the new chart at once.
+  if (QAccessible::isActive()) {
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
 }
 
 void TImage::Render() { picture_ = charts::ChartImage(drawing_, devicePixelRatioF()); }

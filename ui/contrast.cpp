@@ -20,8 +20,7 @@ constexpr double kFlare = 0.05;
 
 double RelativeLuminance(const QColor& color) {
   const QColor rgb = color.toRgb();
-  return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) +
-         0.0722 * Linear(rgb.blueF());
+  return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) + 0.0722 * Linear(rgb.blueF());
 }
 
 double ContrastRatio(const QColor& a, const QColor& b) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The command line: its reading, the program's answers as another process sees them, and the
 // window that starts with the list file it was given.
+#include "ui/command_line.h"
+
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -10,7 +12,6 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/command_line.h"
 #include "ui/list_warnings.h"
 #include "window_fixture.h"
 

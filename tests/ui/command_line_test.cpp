@@ -126,7 +126,13 @@ TEST(ProgramCommandLine, AnswersWithoutAWindow) {
     ASSERT_TRUE(finished.ended);
     EXPECT_EQ(finished.exitCode, row.exitCode);
     EXPECT_EQ(finished.out, row.out);
-    EXPECT_EQ(finished.err, row.err);
+    // After a refusal, which comes once Qt is loaded, a sanitizer build may add its report on
+    // Qt's libraries to the program's own lines; the usage and the version load none.
+    if (row.err.isEmpty()) {
+      EXPECT_EQ(finished.err, QString());
+    } else {
+      EXPECT_TRUE(finished.err.startsWith(row.err)) << finished.err.toStdString();
+    }
   }
 }
 

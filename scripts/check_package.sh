@@ -13,7 +13,19 @@ fi
 deb=${debs[0]}
 echo "Checking $deb"
 
-lintian --fail-on error,warning --display-info "$deb"
+lintian_said=$(lintian --fail-on error,warning --display-info "$deb") || {
+  printf '%s\n' "$lintian_said"
+  exit 1
+}
+printf '%s\n' "$lintian_said"
+# The program is built with Debian's hardening flags (scripts/debian_flags.sh): lintian, which
+# reports their absence only as information, must find both in place.
+for tag in hardening-no-bindnow hardening-no-fortify-functions; do
+  if grep -q "$tag" <<<"$lintian_said"; then
+    echo "the program lacks a hardening flag: lintian says $tag" >&2
+    exit 1
+  fi
+done
 
 # A chart is saved as SVG through Qt's SVG module, which the package must pull in.
 if ! dpkg-deb -f "$deb" Depends | grep -q 'libqt6svg6'; then

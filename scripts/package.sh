@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh build
+# With Debian's hardening flags, as a Debian package is built.
+source scripts/debian_flags.sh
+bash scripts/build.sh build "${debian_flags[@]}"
 # One package in build/, of this version: scripts/check_package.sh checks that one.
 rm -f build/statistika_*.deb
 (cd build && cpack -G DEB)

@@ -16,7 +16,10 @@ fi
 # compiler that may be newer and warn of more, does not.
 werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=${STATISTIKA_WARNINGS_AS_ERRORS:-OFF}
 
-bash scripts/build.sh build "$werror"
+# The flags of the package (scripts/package.sh), so that the program tested is the one packaged
+# and the package needs no second build.
+source scripts/debian_flags.sh
+bash scripts/build.sh build "$werror" "${debian_flags[@]}"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 bash scripts/package.sh
 bash scripts/check_package.sh

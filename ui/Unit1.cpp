@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "ui/components.h"
+#include "ui/contrast.h"
 #include "ui/glyphs.h"
 #include "ui/layout.h"
 #include "ui/message_boxes.h"
@@ -46,6 +47,8 @@ TForm1::TForm1(QStringList sampleIntroPaths) : intro_(std::move(sampleIntroPaths
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   resize(kClientWidth, kClientHeight);
+  // The controls keep their designed places, so a smaller window would cut them off.
+  setMinimumSize(kClientWidth, kClientHeight);
   CreateComponents();
   CreateHistory();
   CreateListActions();
@@ -115,10 +118,10 @@ void TForm1::CreateComponents() {
   BitBtn2->setIcon(ArrowGlyph(ArrowDirection::Down));
   for (QPushButton* glyphButton : {BitBtn1, BitBtn2}) {
     glyphButton->setIconSize(QSize(16, 16));
-    QPalette black = glyphButton->palette();
-    black.setColor(QPalette::ButtonText, Qt::black);
-    glyphButton->setPalette(black);
+    // Held down, they step on as a scroll bar's arrows do.
+    glyphButton->setAutoRepeat(true);
   }
+  ColourGlyphCaptions();
 
   for (std::size_t i = 0; i + 1 < kTabOrder.size(); ++i) {
     setTabOrder(findChild<QWidget*>(QName(kTabOrder[i])),
@@ -136,8 +139,8 @@ void TForm1::CreateComponents() {
   }
   // The glyph buttons by their captions without the blanks that pad "Dolů     ", the chart
   // surface by its heading, and the text panel by what it shows.
-  BitBtn1->setAccessibleName(BitBtn1->text().trimmed());
-  BitBtn2->setAccessibleName(BitBtn2->text().trimmed());
+  BitBtn1->setAccessibleName(WithoutMnemonic(BitBtn1->text()).trimmed());
+  BitBtn2->setAccessibleName(WithoutMnemonic(BitBtn2->text()).trimmed());
   Image1->setAccessibleName(Label13->text());
   Memo1->setAccessibleName(QStringLiteral("Úvodní text a seznam položek"));
   // The window opens with the keyboard on the first control of the tab order, the value field,
@@ -156,6 +159,7 @@ void TForm1::WireEvents() {
   connect(Edit2, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit2Change));
   // People type a number and press Enter: that stores it as the button does, blink or not.
   connect(Edit2, &QLineEdit::returnPressed, this, Guarded(this, &TForm1::Button2Click));
+  Edit2->SetItemKeys([this](ItemKey key) { RunGuarded([this, key] { Edit2ItemKey(key); }); });
   connect(Memo1, &QPlainTextEdit::textChanged, this,
           [this] { Memo1->setProperty(kShownReading, QVariant()); });
   connect(Timer1, &QTimer::timeout, this, Guarded(this, &TForm1::Timer1Timer));
@@ -187,8 +191,21 @@ void TForm1::LoadIntroText() {
   Memo1->setProperty(kShownReading, intro.reading);
 }
 
+void TForm1::ColourGlyphCaptions() {
+  const QColor black(Qt::black);
+  const QColor face = palette().color(QPalette::Button);
+  const QColor caption =
+      ContrastRatio(black, face) >= kTextContrast ? black : palette().color(QPalette::ButtonText);
+  for (QPushButton* glyphButton : {BitBtn1, BitBtn2}) {
+    QPalette own = glyphButton->palette();
+    own.setColor(QPalette::ButtonText, caption);
+    glyphButton->setPalette(own);
+  }
+}
+
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) ReadRegionalDecimalSeparator();
+  if (event->type() == QEvent::PaletteChange) ColourGlyphCaptions();
   QWidget::changeEvent(event);
 }
 

@@ -40,9 +40,9 @@ inline constexpr int kCreditStepMs = 100;
 // since the list was last saved or opened.
 inline constexpr char kProgramTitle[] = "Statistické výpočty";
 
-// The captions of Button5, which names the chart a press switches to.
-inline constexpr char kShowHistogramCaption[] = "Přepnout na histogram";  // value chart shown
-inline constexpr char kShowValuesCaption[] = "Přepnout na graf hodnot";   // histogram shown
+// The captions of Button5, which names the chart a press switches to; Alt+R presses it.
+inline constexpr char kShowHistogramCaption[] = "Přepnout na histog&ram";  // value chart shown
+inline constexpr char kShowValuesCaption[] = "Přepnout na g&raf hodnot";   // histogram shown
 
 class TForm1 : public QWidget {
  public:
@@ -112,6 +112,9 @@ class TForm1 : public QWidget {
   void BitBtn1Click();
   void BitBtn2Click();
   void Button5Click();
+  // Up and Down step as BitBtn1 and BitBtn2 do; Ctrl+Home and Ctrl+End go to the first and the
+  // last item.
+  void Edit2ItemKey(ItemKey key);
 
   // Lists pasted into Edit2 or dropped onto the window (list_paste.cpp): every number becomes
   // an item, or none does.
@@ -134,6 +137,9 @@ class TForm1 : public QWidget {
   bool SaveListAs();
   // The file's numbers replace the list, as a dropped file's are read; asks nothing first.
   void OpenListFile(const QString& path);
+  // The file given on the command line, opened as OpenListFile does and shown in the error box
+  // when it cannot be; the list it brings is where the history starts.
+  void StartWithListFile(const QString& path);
   // Writes the list to the file, or shows why it cannot and changes nothing.
   bool SaveListFile(const QString& path);
   // The file the list came from or went to last; empty for a list that never did.
@@ -179,6 +185,9 @@ class TForm1 : public QWidget {
 
  private:
   void CreateComponents();
+  // The glyph buttons' captions are black, as designed, on a button face where black reads,
+  // and in the palette's button text on a dark one.
+  void ColourGlyphCaptions();
   void CreateHistory();
   void CreateListActions();
   void CreateResultsAction();

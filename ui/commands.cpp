@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "charts/chart_description.h"
 #include "charts/histogram_chart.h"
 #include "charts/value_chart.h"
 #include "core/list_number.h"
@@ -181,14 +182,35 @@ void TForm1::ReplaceList(std::vector<double> items, ListDocument document) {
   ShowTitle();
 }
 
+// While a held button repeats, the keyboard stays on it: a button that loses the keyboard lets
+// go. The click of its release brings up the value field.
 void TForm1::BitBtn1Click() {
   list_.StepUp();
   ShowCurrentItem();
-  FocusValueField();
+  if (!BitBtn1->isDown()) FocusValueField();
 }
 
 void TForm1::BitBtn2Click() {
   list_.StepDown();
+  ShowCurrentItem();
+  if (!BitBtn2->isDown()) FocusValueField();
+}
+
+void TForm1::Edit2ItemKey(ItemKey key) {
+  switch (key) {
+    case ItemKey::Up:
+      BitBtn1Click();
+      return;
+    case ItemKey::Down:
+      BitBtn2Click();
+      return;
+    case ItemKey::First:
+      list_.SetCurrent(1);
+      break;
+    case ItemKey::Last:
+      list_.SetCurrent(list_.Count());
+      break;
+  }
   ShowCurrentItem();
   FocusValueField();
 }
@@ -254,14 +276,15 @@ void TForm1::ShowEmptyList() {
 void TForm1::DrawValueChart() {
   const std::span<const double> items = list_.Items();
   Image1->ShowChart([items = std::vector<double>(items.begin(), items.end()),
-                     figures = charts::ValueChartFiguresOf(stats_)](charts::Canvas& canvas) {
-    charts::DrawValueChart(canvas, items, figures);
-  });
+                     figures = charts::ValueChartFiguresOf(stats_)](
+                        charts::Canvas& canvas) { charts::DrawValueChart(canvas, items, figures); },
+                    charts::ValueChartDescription(list_, stats_));
 }
 
 void TForm1::DrawHistogramChart() {
   Image1->ShowChart([figures = charts::HistogramChartFiguresOf(list_, stats_)](
-                        charts::Canvas& canvas) { charts::DrawHistogramChart(canvas, figures); });
+                        charts::Canvas& canvas) { charts::DrawHistogramChart(canvas, figures); },
+                    charts::HistogramDescription(stats_));
 }
 
 }  // namespace statistika::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/components.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -40,10 +41,18 @@ void TBlinkButton::initStyleOption(QStyleOptionButton* option) const {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
-void TImage::ShowChart(charts::ChartDrawing drawing) {
+void TImage::ShowChart(charts::ChartDrawing drawing, const std::string& description) {
   drawing_ = std::move(drawing);
   Render();
   update();
+  const QString text = QString::fromStdString(description);
+  if (text == accessibleDescription()) return;
+  setAccessibleDescription(text);
+  // A screen reader that listens learns of the new chart at once.
+  if (QAccessible::isActive()) {
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
 }
 
 void TImage::Render() { picture_ = charts::ChartImage(drawing_, devicePixelRatioF()); }

@@ -9,8 +9,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <utility>
 
+#include "charts/chart_description.h"
 #include "charts/chart_picture.h"
 #include "ui/chart_menu.h"
 
@@ -47,14 +49,15 @@ class TBlinkButton : public QPushButton {
 // the ratio's size otherwise. The window hands over each chart as its drawing, which the control
 // keeps to draw it again when the ratio changes, and which its context menu saves or copies as a
 // picture. Until the surface exists the control shows nothing; then it is white until a chart.
+// Each chart comes with its description (UTF-8), which screen readers read as the control's.
 class TImage : public QWidget {
  public:
   explicit TImage(QWidget* parent);
 
-  void ShowChart(charts::ChartDrawing drawing);
-  // The surface as it comes into being: white.
+  void ShowChart(charts::ChartDrawing drawing, const std::string& description);
+  // The surface as it comes into being, and as an empty list leaves it: white.
   void Clear() {
-    ShowChart([](charts::Canvas&) {});
+    ShowChart([](charts::Canvas&) {}, charts::kEmptyChartDescription);
   }
   // What the screen shows, at the device pixel ratio it keeps; null until the surface exists.
   const QImage* Picture() const { return picture_ ? &*picture_ : nullptr; }

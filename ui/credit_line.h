@@ -22,21 +22,33 @@ inline constexpr int kCreditPitch = 14;
 inline constexpr int kCreditRise = 48;
 static_assert(kCreditText.size() == kCreditLength);
 
+// The first pass is in the window's text colour; every later one in a shade of red, drawn from
+// 0 to 255 at the start of the pass.
+inline constexpr int kTextShade = -1;
+inline constexpr int kDarkestShade = 0;
+inline constexpr int kLightestShade = 255;
+
 struct CreditGlyph {
   QChar character;
   QPoint topLeft;
-  QColor color;
+  int shade = kTextShade;
   bool written = false;
 };
+
+// The colour of a shade of red on the window's colour: on a light window from black (0) to full
+// red (255), as designed; on a dark one from full red towards a light red. Where the designed
+// range would come closer to the window than kDecorationContrast, it is narrowed to the shades
+// that keep that contrast.
+QColor CreditShadeColor(int shade, const QColor& window);
 
 class CreditMarquee {
  public:
   // The generator for the shades is seeded from the clock.
   CreditMarquee();
 
-  // Writes the next character for a window of the given outer size and returns it. The first
-  // pass is in the window's text colour; every later pass starts with a new shade of red.
-  const CreditGlyph& Step(int outerWidth, int outerHeight, QColor windowText);
+  // Writes the next character for a window of the given outer size and returns it. Every pass
+  // after the first starts with a new shade of red.
+  const CreditGlyph& Step(int outerWidth, int outerHeight);
 
   int Position() const { return position_; }
   // The last character written at each position, so that a repaint can restore the line.
@@ -46,8 +58,7 @@ class CreditMarquee {
 
  private:
   int position_ = 0;  // the position last written, 0 before the first step
-  bool wrapped_ = false;
-  QColor shade_;
+  int shade_ = kTextShade;
   std::minstd_rand random_;
   std::array<CreditGlyph, kCreditLength> written_{};
 };

@@ -37,16 +37,16 @@ constexpr ControlLayout kControls[] = {
     {"Label15", 250, 245, 47, 13, "Rozptyl:", FontRole::Bold},
     {"Memo1", 360, 8, 424, 505, "Memo1"},
     {"Edit1", 79, 78, 65, 21, "---", FontRole::Window, Centred},
-    {"Button1", 255, 47, 99, 25, "Přidat položku"},
-    {"Button2", 255, 78, 99, 25, "Uložit položku"},
+    {"Button1", 255, 47, 99, 25, "&Přidat položku"},
+    {"Button2", 255, 78, 99, 25, "&Uložit položku"},
     {"Edit2", 153, 78, 96, 21, "---", FontRole::Window, Centred},
-    {"Button3", 255, 109, 99, 25, "Odebrat položku"},
-    {"BitBtn1", 8, 66, 65, 22, "Nahoru"},
-    {"BitBtn2", 8, 87, 65, 22, "Dolů     "},
+    {"Button3", 255, 109, 99, 25, "&Odebrat položku"},
+    {"BitBtn1", 8, 66, 65, 22, "&Nahoru"},
+    {"BitBtn2", 8, 87, 65, 22, "&Dolů     "},
     {"Edit3", 8, 180, 115, 21, "---"},
     {"Edit4", 8, 220, 115, 21, "---"},
     {"Edit5", 8, 260, 116, 21, "---"},
-    {"Button4", 656, 520, 128, 33, "Zobrazit seznam položek"},
+    {"Button4", 656, 520, 128, 33, "&Zobrazit seznam položek"},
     {"Edit6", 135, 180, 100, 21, "---"},
     {"Edit7", 250, 180, 100, 21, "---"},
     {"Edit8", 135, 220, 100, 21, "---"},
@@ -111,5 +111,14 @@ void ApplyLayout(QWidget& control, const ControlLayout& layout) {
 }
 
 QFont WindowFont() { return FontFor(FontRole::Window); }
+
+QString WithoutMnemonic(const QString& caption) {
+  QString plain;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+    plain += caption[i];
+  }
+  return plain;
+}
 
 }  // namespace statistika::ui

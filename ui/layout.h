@@ -7,6 +7,7 @@
 #include <string_view>
 
 class QFont;
+class QString;
 class QWidget;
 
 namespace statistika::ui {
@@ -34,7 +35,7 @@ enum ControlOption : unsigned {
 struct ControlLayout {
   std::string_view name;
   int left, top, width, height;
-  const char* text;  // UTF-8 caption or text
+  const char* text;  // UTF-8 caption or text; in a button's, "&" marks the letter of its Alt key
   FontRole font = FontRole::Window;
   unsigned options = NoOption;
 };
@@ -47,13 +48,16 @@ QFont WindowFont();
 void ApplyLayout(QWidget& control, const ControlLayout& layout);
 // The table row of the named control; every control of the window has one.
 const ControlLayout& LayoutOf(std::string_view name);
+// A button's caption as it reads, without the "&" that marks its Alt key ("&&" is an "&").
+QString WithoutMnemonic(const QString& caption);
 
 // The controls that take focus with the Tab key, in that order: the value field and the button
 // that stores it, never the one that removes an item, then the window as it is read, top to
 // bottom and left to right, the left half before the text panel.
 inline constexpr std::array<std::string_view, 19> kTabOrder{
-    "Edit2", "Button2", "Button1", "BitBtn1", "BitBtn2", "Edit1",   "Button3", "Edit3",  "Edit6",
-    "Edit7", "Edit4",   "Edit8",   "Edit9",   "Edit5",   "Edit10", "Edit11", "Button5", "Memo1",   "Button4"};
+    "Edit2",  "Button2", "Button1", "BitBtn1", "BitBtn2", "Edit1", "Button3",
+    "Edit3",  "Edit6",   "Edit7",   "Edit4",   "Edit8",   "Edit9", "Edit5",
+    "Edit10", "Edit11",  "Button5", "Memo1",   "Button4"};
 
 struct HintText {
   std::string_view control;
@@ -63,14 +67,22 @@ struct HintText {
 // The tool tips, in the order the window receives them at start.
 inline constexpr std::array<HintText, 20> kHints{{
     {"Edit1", "Pořadové číslo položky"},
-    {"Edit2", "Zadejte novou hodnotu a stiskněte tlačítko \"Uložit položku\""},
+    {"Edit2",
+     "Zadejte novou hodnotu a stiskněte tlačítko \"Uložit položku\" nebo Enter; šipky nahoru a "
+     "dolů listují položkami, Ctrl+Home a Ctrl+End přejdou na první a poslední"},
     {"Button1",
      "Přidá další položku s hodnotou \"0\" na konec seznamu, položku je nutno aktualizovat "
-     "stiskem tlačítka \"Uložit položku\""},
-    {"Button2", "Aktualizuje hodnoty vybrané položky (záznam aktuálních hodnot do seznamu)"},
-    {"Button3", "Odebere vybranou položku ze seznamu a posune následující položky"},
-    {"BitBtn1", "Posun na položku s indexem vyšším o 1"},
-    {"BitBtn2", "Posun na položku s indexem nižším o 1"},
+     "stiskem tlačítka \"Uložit položku\" (Alt+P)"},
+    {"Button2",
+     "Aktualizuje hodnoty vybrané položky (záznam aktuálních hodnot do seznamu); Alt+U, v poli "
+     "hodnoty Enter"},
+    {"Button3", "Odebere vybranou položku ze seznamu a posune následující položky (Alt+O)"},
+    {"BitBtn1",
+     "Posun na položku s indexem vyšším o 1 (Alt+N, v poli hodnoty šipka nahoru); držené "
+     "tlačítko se opakuje"},
+    {"BitBtn2",
+     "Posun na položku s indexem nižším o 1 (Alt+D, v poli hodnoty šipka dolů); držené "
+     "tlačítko se opakuje"},
     {"Edit3", "Vypočtené hodnoty"},
     {"Edit4", "Vypočtené hodnoty"},
     {"Edit5", "Vypočtené hodnoty"},
@@ -82,8 +94,8 @@ inline constexpr std::array<HintText, 20> kHints{{
      "Výběrová směrodatná odchylka s (součet čtverců odchylek od průměru dělený n − 1, "
      "odmocněný)"},
     {"Edit11", "Výběrový rozptyl s² (součet čtverců odchylek od průměru dělený n − 1)"},
-    {"Button5", "Přepíná mezi zobrazením jednotlivých položek souboru dat a histogramem"},
-    {"Button4", "Zobrazí jednotlivé položky souboru dat v tabulce"},
+    {"Button5", "Přepíná mezi zobrazením jednotlivých položek souboru dat a histogramem (Alt+R)"},
+    {"Button4", "Zobrazí jednotlivé položky souboru dat v tabulce (Alt+Z)"},
     {"Image1", "Zobrazí grafické vyjádření řešeného úkolu ve sloupcových grafech"},
     {"Memo1", "Místo pro textové informace"},
 }};

@@ -94,6 +94,12 @@ void TForm1::OpenListFile(const QString& path) {
   ReplaceList(std::move(read->values), {file.absoluteFilePath(), std::move(read->heading)});
 }
 
+void TForm1::StartWithListFile(const QString& path) {
+  RunGuarded([&] { OpenListFile(path); });
+  // Ctrl+Z would otherwise take the window back to an empty list it never showed.
+  history_->clear();
+}
+
 bool TForm1::SaveList() {
   if (document_.file.isEmpty()) return SaveListAs();
   return SaveListFile(document_.file);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 
 namespace statistika::ui {
@@ -26,8 +27,8 @@ class Descriptor {
   int fd_;
 };
 
-// How much more room a read makes when a file turns out longer than its size said.
-constexpr qsizetype kGrowthBytes = 64 * 1024;
+// The piece read at a time.
+constexpr qint64 kPieceBytes = 64 * 1024;
 
 FileContents Failed(FileContents::Failure failure, int error = 0) { return {failure, error, {}}; }
 
@@ -50,20 +51,23 @@ FileContents ReadRegularFile(const QString& path, qint64 maxBytes) {
     return Failed(refusal);
   }
 
-  // One byte beyond the size measured tells a file that has grown since.
-  QByteArray bytes(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
-  qsizetype filled = 0;
+  // Read to its end, which may lie beyond the size measured for a file that has grown since, but
+  // never more than one byte beyond the limit: that byte tells a file too large. Each piece goes
+  // through a buffer of known size, which lets the fortified read check every length at run time.
+  QByteArray bytes;
+  bytes.reserve(static_cast<qsizetype>(std::min<qint64>(status.st_size, maxBytes)) + 1);
+  char piece[kPieceBytes];
   for (;;) {
-    const ssize_t got =
-        ::read(file.get(), bytes.data() + filled, static_cast<std::size_t>(bytes.size() - filled));
+    // Never negative: bytes holds at most maxBytes here.
+    const qint64 room = maxBytes - bytes.size();
+    const auto wanted = static_cast<std::size_t>(room < kPieceBytes ? room + 1 : kPieceBytes);
+    const ssize_t got = ::read(file.get(), piece, wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return Failed(FileContents::Failure::System, errno);
     if (got == 0) break;
-    filled += got;
-    if (filled > maxBytes) return Failed(FileContents::Failure::TooLarge);
-    if (filled == bytes.size()) bytes.resize(bytes.size() + kGrowthBytes);
+    bytes.append(piece, static_cast<qsizetype>(got));
+    if (bytes.size() > maxBytes) return Failed(FileContents::Failure::TooLarge);
   }
-  bytes.truncate(filled);
   return {FileContents::Failure::None, 0, bytes};
 }
 

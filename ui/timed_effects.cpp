@@ -51,23 +51,25 @@ void TForm1::Timer2Timer() {
 void TForm1::Timer3Timer() { StepCreditMarquee(); }
 
 void TForm1::StepCreditMarquee() {
-  const CreditGlyph& glyph = credit_.Step(width() + kFrameWidth, height() + kFrameHeight,
-                                          palette().color(QPalette::WindowText));
+  const CreditGlyph& glyph = credit_.Step(width() + kFrameWidth, height() + kFrameHeight);
   update(CreditCell(glyph));
 }
 
 // The window's own painting keeps the credit characters written so far, each on the window's
-// colour, so that they survive a repaint.
+// colour, so that they survive a repaint. Their colours come from the palette of the moment:
+// a palette changed while the line is written repaints it in the new one.
 void TForm1::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setFont(CreditFont());
   const QFontMetrics metrics(CreditFont());
+  const QColor window = palette().color(QPalette::Window);
   for (const CreditGlyph& glyph : credit_.Written()) {
     if (!glyph.written) continue;
     const QRect cell = CreditCell(glyph);
     if (!event->rect().intersects(cell)) continue;
-    painter.fillRect(cell, palette().color(QPalette::Window));
-    painter.setPen(glyph.color);
+    painter.fillRect(cell, window);
+    painter.setPen(glyph.shade == kTextShade ? palette().color(QPalette::WindowText)
+                                             : CreditShadeColor(glyph.shade, window));
     painter.drawText(glyph.topLeft + QPoint(0, metrics.ascent()), QString(glyph.character));
   }
 }

@@ -20,6 +20,8 @@ void TValueEdit::SetListPaste(std::function<void(const QString&)> pasteList) {
   pasteList_ = std::move(pasteList);
 }
 
+void TValueEdit::SetItemKeys(std::function<void(ItemKey)> stepTo) { stepTo_ = std::move(stepTo); }
+
 void TValueEdit::PasteFromClipboard() {
   if (isReadOnly()) return;
   const QString text = QGuiApplication::clipboard()->text();
@@ -38,6 +40,16 @@ bool IsCtrlY(const QKeyEvent& key) {
 }
 
 bool IsRedo(QKeyEvent& key) { return key.matches(QKeySequence::Redo) || IsCtrlY(key); }
+
+std::optional<ItemKey> ItemKeyOf(const QKeyEvent& key) {
+  // The arrows of the numeric keypad as well.
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::NoModifier && key.key() == Qt::Key_Up) return ItemKey::Up;
+  if (modifiers == Qt::NoModifier && key.key() == Qt::Key_Down) return ItemKey::Down;
+  if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Home) return ItemKey::First;
+  if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_End) return ItemKey::Last;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -66,6 +78,11 @@ void TValueEdit::keyPressEvent(QKeyEvent* event) {
   }
   if (IsCtrlY(*event) && !isReadOnly()) {
     redo();
+    event->accept();
+    return;
+  }
+  if (const std::optional<ItemKey> itemKey = ItemKeyOf(*event); itemKey && stepTo_) {
+    stepTo_(*itemKey);
     event->accept();
     return;
   }

@@ -30,6 +30,7 @@
 #include "full_list.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/command_line.h"
 #include "ui/components.h"
 
 namespace statistika::ui {
@@ -190,7 +191,10 @@ void BM_WindowShown(benchmark::State& state) {
 BENCHMARK(BM_WindowShown)->Unit(benchmark::kMillisecond);
 
 int StartOnce(int argc, char** argv, std::chrono::steady_clock::time_point begin, bool fill) {
+  // The command line is read twice, before and after the application, as main() does.
+  if (ReadCommandLine(ArgumentsOf(argc, argv)).action != CommandLine::Action::Start) return 1;
   TApplication application(argc, argv);
+  if (ReadCommandLine(application.arguments()).action != CommandLine::Action::Start) return 1;
   TForm1 form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
@@ -221,10 +225,11 @@ int main(int argc, char** argv) {
     std::fputs("cannot prepare a working directory with uvod.txt\n", stderr);
     return 1;
   }
+  // The program itself is started without arguments: the bench's own one is not passed on.
   if (argc == 2 && std::string_view(argv[1]) == "--start-once")
-    return statistika::ui::StartOnce(argc, argv, begin, false);
+    return statistika::ui::StartOnce(1, argv, begin, false);
   if (argc == 2 && std::string_view(argv[1]) == "--full-once")
-    return statistika::ui::StartOnce(argc, argv, begin, true);
+    return statistika::ui::StartOnce(1, argv, begin, true);
 
   statistika::ui::TApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);

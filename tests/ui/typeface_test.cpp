@@ -87,7 +87,8 @@ TEST_F(DesignedTypeface, LabelsKeepTheirDesignedPlaces) {
 // A caption, and the glyph beside it, within the button's frame of 3 pixels a side.
 TEST_F(DesignedTypeface, CaptionsFitTheirButtons) {
   for (QPushButton* button : form_->findChildren<QPushButton*>()) {
-    int needed = button->fontMetrics().horizontalAdvance(button->text().trimmed()) + 2 * 3;
+    const QString caption = WithoutMnemonic(button->text()).trimmed();
+    int needed = button->fontMetrics().horizontalAdvance(caption) + 2 * 3;
     if (!button->icon().isNull()) needed += button->iconSize().width() + 4;
     EXPECT_LE(needed, button->width()) << button->text().toStdString();
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the window offers beyond its commands: keyboard order, names for screen readers, the
 // regional decimal separator, and the error box for whatever throws.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -138,6 +139,41 @@ TEST_F(WindowTest, ControlsWithoutLabelsHaveNames) {
     EXPECT_EQ(control->accessibleName(), QString::fromUtf8(name))
         << control->objectName().toStdString();
   }
+}
+
+// What the chart shows, as a screen reader reads it through the accessibility interface.
+TEST_F(WindowTest, ChartIsDescribedForScreenReaders) {
+  const auto description = [this] {
+    return QAccessible::queryAccessibleInterface(form_->Image1)->text(QAccessible::Description);
+  };
+  EXPECT_EQ(description(), QStringLiteral("Graf: seznam je prázdný"));
+  PasteValues({5, 10, 15});
+  EXPECT_EQ(description(),
+            QStringLiteral("Graf hodnot: 3 položky, maximum 15, aritmetický průměr 10"));
+  Store(QStringLiteral("12,5"));
+  EXPECT_EQ(description(), QStringLiteral("Graf hodnot: 3 položky, maximum 12,5, aritmetický "
+                                          "průměr 9,16666666666667"));
+  Click(form_->Button5);
+  EXPECT_EQ(description(), QStringLiteral("Histogram: 100 tříd od 5 do 12,5, nejvíce položek (1) "
+                                          "ve třídě 5,0375±0,0375"));
+  form_->History().undo();  // 15 again
+  EXPECT_EQ(description(), QStringLiteral("Histogram: 100 tříd od 5 do 15, nejvíce položek (1) "
+                                          "ve třídě 5,05±0,05"));
+  for (int i = 0; i < 3; ++i) Click(form_->Button3);
+  EXPECT_EQ(description(), QStringLiteral("Graf: seznam je prázdný"));
+}
+
+// The window keeps its designed size as its least: smaller, its controls would be cut off.
+// Larger, they stay where they are.
+TEST_F(WindowTest, WindowIsNeverSmallerThanDesigned) {
+  EXPECT_EQ(form_->minimumSize(), QSize(792, 566));
+  form_->resize(600, 400);
+  EXPECT_EQ(form_->size(), QSize(792, 566));
+  form_->resize(1000, 700);
+  EXPECT_EQ(form_->size(), QSize(1000, 700));
+  EXPECT_EQ(form_->Button5->geometry(), QRect(8, 520, 345, 33));
+  EXPECT_EQ(form_->Button4->geometry(), QRect(656, 520, 128, 33));
+  EXPECT_EQ(form_->Memo1->geometry(), QRect(360, 8, 424, 505));
 }
 
 // The tests run once under Czech and once under English regional settings (see CMakeLists).

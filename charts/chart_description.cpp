@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "charts/chart_description.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/number_text.h"
+
+namespace statistika::charts {
+
+namespace {
+
+// "1 položka", "3 položky", "30 položek".
+std::string Items(int count) {
+  const char* word = count == 1 ? "položka" : (count >= 2 && count <= 4 ? "položky" : "položek");
+  return core::IntToStr(count) + " " + word;
+}
+
+}  // namespace
+
+std::string ValueChartDescription(const core::ItemList& list, const core::Statistics& stats) {
+  return "Graf hodnot: " + Items(list.Count()) + ", maximum " + core::FormatNumber(stats.Maximum) +
+         ", aritmetický průměr " + core::FormatNumber(stats.Mean);
+}
+
+std::string HistogramDescription(const core::Statistics& stats) {
+  const auto bins = std::span(stats.Histogram).subspan(1, core::kBinsHoldingItems);
+  const int fullest = *std::max_element(bins.begin(), bins.end());
+  return "Histogram: " + core::IntToStr(core::kBinCount) + " tříd od " +
+         core::FormatNumber(stats.Minimum) + " do " + core::FormatNumber(stats.Maximum) +
+         ", nejvíce položek (" + core::IntToStr(fullest) + ") ve třídě " + core::ModusText(stats);
+}
+
+}  // namespace statistika::charts

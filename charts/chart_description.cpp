@@ -24,7 +24,7 @@ std::string ValueChartDescription(const core::ItemList& list, const core::Statis
 }
 
 std::string HistogramDescription(const core::Statistics& stats) {
-  const auto bins = std::span(stats.Histogram).subspan(1, core::kBinsHoldingItems);
+  const auto bins = std::span(stats.Histogram).subspan(1, core::kBinCount);
   const int fullest = *std::max_element(bins.begin(), bins.end());
   return "Histogram: " + core::IntToStr(core::kBinCount) + " tříd od " +
          core::FormatNumber(stats.Minimum) + " do " + core::FormatNumber(stats.Maximum) +

@@ -61,6 +61,8 @@ QFont DocumentFont(double points, bool bold = false) {
   QFont font = WindowFont();
   font.setPointSizeF(points);
   font.setBold(bold);
+  // No ligatures: «koeficient» is found by a search and copied as typed, not with «ﬁ».
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 

@@ -96,8 +96,11 @@ void TForm1::OpenListFile(const QString& path) {
 
 void TForm1::StartWithListFile(const QString& path) {
   RunGuarded([&] { OpenListFile(path); });
-  // Ctrl+Z would otherwise take the window back to an empty list it never showed.
+  // Ctrl+Z would otherwise take the window back to an empty list it never showed. The list
+  // shown is the file's as it was opened, in the history's first state.
   history_->clear();
+  document_.saved = CurrentState();
+  ShowTitle();
 }
 
 bool TForm1::SaveList() {

@@ -87,7 +87,7 @@ bool TForm1::PrintList() {
 bool TForm1::SaveListPdf() {
   if (list_.Count() == 0) return false;
   const QString base = document_.file.isEmpty() ? QString::fromUtf8(kSuggestedPdfBase)
-                                           : QFileInfo(document_.file).completeBaseName();
+                                                : QFileInfo(document_.file).completeBaseName();
   const QString path =
       dialogs_->PdfFileToSave(this, QDir(StartFolder()).filePath(base + QStringLiteral(".pdf")));
   if (path.isEmpty()) return false;

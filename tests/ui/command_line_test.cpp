@@ -200,7 +200,7 @@ TEST_P(RefusedStartTest, WindowStartsEmpty) {
   EXPECT_TRUE(boxes_.ShowedOne(GetParam().icon, GetParam().message(path)));
   EXPECT_EQ(form_->List().Count(), 0);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
-  EXPECT_EQ(form_->windowTitle(), QStringLiteral("Statistické výpočty"));
+  EXPECT_EQ(ShownTitle(), QStringLiteral("Statistické výpočty"));
   EXPECT_TRUE(form_->ListFile().isEmpty());
   EXPECT_FALSE(form_->UndoAction->isEnabled());
 }

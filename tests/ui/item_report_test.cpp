@@ -57,6 +57,7 @@ TEST_F(WindowTest, ReportOpensWithTheFurtherFigures) {
         "Populační směrodatná odchylka σ\t0", "Variační koeficient s / |průměr|\tnemá smysl",
         "Dolní kvartil Q₁\t-2,5", "Horní kvartil Q₃\t-2,5", "Mezikvartilové rozpětí Q₃ − Q₁\t0"}},
   };
+  boxes_.AnswerWith(QMessageBox::Discard);  // the list before, never saved
   for (const Case& c : cases) {
     QTest::keyClick(form_.get(), Qt::Key_N, Qt::ControlModifier);  // Nový seznam
     for (const char* item : c.items) AddItem(QString::fromUtf8(item));

@@ -83,6 +83,7 @@ TEST_F(SpreadTest, FieldsFollowEveryChange) {
   Click(form_->Button3);
   EXPECT_EQ(Spread(), fourReadings);
 
+  boxes_.AnswerWith(QMessageBox::Discard);  // the unsaved readings
   Press(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Spread(), (QStringList{"---", "---"}));
   PasteValues({1, 2, 4, 7, 8, 9, 10, 12});
@@ -151,6 +152,7 @@ TEST_F(SpreadTest, CopiedResultsAreATableOfNamesAndTexts) {
   EXPECT_EQ(clipboard.text(), table);
 
   // A list that became empty has no figures to copy.
+  boxes_.AnswerWith(QMessageBox::Discard);
   Press(Qt::Key_N, Qt::ControlModifier);
   clipboard.setText(QStringLiteral("dříve"));
   Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);

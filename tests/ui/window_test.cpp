@@ -32,9 +32,10 @@ TEST_F(WindowTest, TabWalksTheControlsInReadingOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     walked << QApplication::focusWidget()->objectName();
   }
-  EXPECT_EQ(walked, (QStringList{"Edit2", "Button2", "Button1", "BitBtn1", "BitBtn2", "Edit1",
-                                 "Button3", "Edit3", "Edit6", "Edit7", "Edit4", "Edit8", "Edit9",
-                                 "Edit5", "Edit10", "Edit11", "Button5", "Memo1", "Button4", "Edit2"}));
+  EXPECT_EQ(walked,
+            (QStringList{"Edit2",  "Button2", "Button1", "BitBtn1", "BitBtn2", "Edit1", "Button3",
+                         "Edit3",  "Edit6",   "Edit7",   "Edit4",   "Edit8",   "Edit9", "Edit5",
+                         "Edit10", "Edit11",  "Button5", "Memo1",   "Button4", "Edit2"}));
 }
 
 // Tab and Space after typing a value store it; they never remove an item.

@@ -8,19 +8,10 @@
 
 namespace statistika::charts {
 
-namespace {
-
-// "1 položka", "3 položky", "30 položek".
-std::string Items(int count) {
-  const char* word = count == 1 ? "položka" : (count >= 2 && count <= 4 ? "položky" : "položek");
-  return core::IntToStr(count) + " " + word;
-}
-
-}  // namespace
-
 std::string ValueChartDescription(const core::ItemList& list, const core::Statistics& stats) {
-  return "Graf hodnot: " + Items(list.Count()) + ", maximum " + core::FormatNumber(stats.Maximum) +
-         ", aritmetický průměr " + core::FormatNumber(stats.Mean);
+  return "Graf hodnot: " + core::ItemCountText(list.Count()) + ", maximum " +
+         core::FormatNumber(stats.Maximum) + ", aritmetický průměr " +
+         core::FormatNumber(stats.Mean);
 }
 
 std::string HistogramDescription(const core::Statistics& stats) {

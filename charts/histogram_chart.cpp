@@ -23,20 +23,11 @@ int BinHeight(int items, int peak) {
   return RoundCoordinate(static_cast<core::Extended>(items) * kFullHeight / peak);
 }
 
-// «1 položka», «3 položky», «325 položek».
-std::string ItemsText(int count) {
-  constexpr int kFewUpTo = 4;
-  const char* noun = count == 1                        ? "položka"
-                     : count >= 2 && count <= kFewUpTo ? "položky"
-                                                       : "položek";
-  return core::IntToStr(count) + " " + noun;
-}
-
 // «nejvíce 325 položek (3,25 %)»: the count and the share of the items that reach the top.
 std::string PeakText(int peak, int count) {
   constexpr int kPercent = 100;
   const double share = static_cast<double>(static_cast<core::Extended>(peak) * kPercent / count);
-  return "nejvíce " + ItemsText(peak) + " (" + core::FormatNumber(share) + " %)";
+  return "nejvíce " + core::ItemCountText(peak) + " (" + core::FormatNumber(share) + " %)";
 }
 
 }  // namespace

@@ -244,4 +244,12 @@ char32_t DecimalSeparator() { return g_separator; }
 
 const std::string& DecimalSeparatorText() { return g_separatorText; }
 
+std::string ItemCountText(int count) {
+  constexpr int kFewUpTo = 4;
+  const char* noun = count == 1                        ? "položka"
+                     : count >= 2 && count <= kFewUpTo ? "položky"
+                                                       : "položek";
+  return IntToStr(count) + " " + noun;
+}
+
 }  // namespace statistika::core

@@ -24,6 +24,10 @@ ParsedNumber ParseNumber(std::string_view text);
 // the decimal separator of the user's regional settings.
 std::string FormatNumber(double x);
 
+// A count of items with the Czech noun in its form for that count: «1 položka», «3 položky»,
+// «325 položek».
+std::string ItemCountText(int count);
+
 // An integer in plain decimal: no leading zeros, no group separators, "-" for negatives.
 std::string IntToStr(long long value);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The report of the list in the text panel: the further figures, then the items in entry order
 // and sorted.
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextCursor>
@@ -55,6 +56,20 @@ void ShowInPanel(QPlainTextEdit& panel, const QStringList& lines) {
   document.setModified(false);
 }
 
+// Qt's tab stop, as far as the items' names need.
+constexpr qreal kDefaultTabStop = 80;
+
+// The figures' values stand in one column: the tab stop lies past the longest name, so that a
+// long name does not push its value to the next stop.
+void AlignValues(QPlainTextEdit& panel, const std::vector<core::FigureRow>& rows) {
+  const QFontMetricsF metrics(panel.font());
+  qreal widest = kDefaultTabStop;
+  for (const core::FigureRow& row : rows) {
+    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(row.name + "  ")));
+  }
+  panel.setTabStopDistance(widest);
+}
+
 }  // namespace
 
 void TForm1::Button4Click() {
@@ -64,9 +79,10 @@ void TForm1::Button4Click() {
   // removal that emptied the list, which recalculates nothing.
   const int sortedCount = std::min(list.Count(), static_cast<int>(sorted.size()));
 
+  const std::vector<core::FigureRow> figures =
+      list.Count() > 0 ? core::FurtherFigures(list, stats_) : std::vector<core::FigureRow>{};
   QStringList lines;
-  AppendFigures(lines, list.Count() > 0 ? core::FurtherFigures(list, stats_)
-                                        : std::vector<core::FigureRow>{});
+  AppendFigures(lines, figures);
   lines << QStringLiteral("   ");
   AppendSection(
       lines, "Seznam jednotlivých položek", [&](int i) { return list.Value(i); }, list.Count());
@@ -74,6 +90,7 @@ void TForm1::Button4Click() {
   AppendSection(
       lines, "Seřazený seznam položek",
       [&](int i) { return sorted[static_cast<std::size_t>(i - 1)]; }, sortedCount);
+  AlignValues(*Memo1, figures);
   ShowInPanel(*Memo1, lines);
 }
 

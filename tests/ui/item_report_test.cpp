@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -65,6 +67,25 @@ TEST_F(WindowTest, ReportOpensWithTheFurtherFigures) {
     EXPECT_EQ(PanelLines().mid(0, 14), kFiguresHeading + c.rows + QStringList{"   "});
     EXPECT_EQ(ItemLines().mid(3, 1), QStringList{QStringLiteral("1.\t") + c.items[0]});
   }
+}
+
+// The further figures' values stand in one column, whatever the length of their names.
+TEST_F(WindowTest, ReportFiguresStandInOneColumn) {
+  for (const char* v : {"2", "8", "5"}) AddItem(QString::fromUtf8(v));
+  Click(form_->Button4);
+  QTextDocument& document = *form_->Memo1->document();
+  QList<int> valueStarts;
+  // The heading's line, "Parametr:\tHodnota:", and the ten figures after it.
+  for (int line = 2; line < 13; ++line) {
+    const QTextBlock block = document.findBlockByNumber(line);
+    ASSERT_TRUE(block.text().contains(u'\t')) << block.text().toStdString();
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + static_cast<int>(block.text().indexOf(u'\t')) + 1);
+    valueStarts << form_->Memo1->cursorRect(cursor).left();
+  }
+  EXPECT_EQ(std::count(valueStarts.begin(), valueStarts.end(), valueStarts.front()),
+            valueStarts.size())
+      << "the values start at different places";
 }
 
 TEST_F(WindowTest, ReportListsEntryOrderThenSorted) {

@@ -19,9 +19,10 @@ DroppedFile Unreadable(const QString& message) {
   return {DroppedFile::Outcome::Unreadable, {}, message};
 }
 
-DroppedFile CannotRead(const QString& path, int error) {
-  return Unreadable(QStringLiteral("Soubor %1 nelze přečíst (%2), nic nebylo přidáno.")
-                        .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(error))));
+DroppedFile CannotRead(const QString& path, int error, const char* notDone) {
+  return Unreadable(QStringLiteral("Soubor %1 nelze přečíst (%2)")
+                        .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(error))) +
+                    NotDoneEnding(notDone));
 }
 
 // A size as the messages name it: in MiB when it is a whole number of them.
@@ -43,28 +44,29 @@ bool IsUtf8Text(const QByteArray& bytes) {
 
 }  // namespace
 
-DroppedFile ReadDroppedFile(const QString& path, qint64 maxBytes) {
+DroppedFile ReadDroppedFile(const QString& path, qint64 maxBytes, const char* notDone) {
   const FileContents file = ReadRegularFile(path, maxBytes);
   switch (file.failure) {
     case FileContents::Failure::None:
       break;
     case FileContents::Failure::System:
-      return CannotRead(path, file.error);
+      return CannotRead(path, file.error, notDone);
     case FileContents::Failure::Directory:
-      return Unreadable(
-          QStringLiteral("%1 je složka, ne textový soubor, nic nebylo přidáno.").arg(Quoted(path)));
+      return Unreadable(QStringLiteral("%1 je složka, ne textový soubor").arg(Quoted(path)) +
+                        NotDoneEnding(notDone));
     case FileContents::Failure::NotRegular:
-      return Unreadable(
-          QStringLiteral("%1 není obyčejný soubor, nic nebylo přidáno.").arg(Quoted(path)));
+      return Unreadable(QStringLiteral("%1 není obyčejný soubor").arg(Quoted(path)) +
+                        NotDoneEnding(notDone));
     case FileContents::Failure::TooLarge:
-      return Unreadable(QStringLiteral("Soubor %1 je větší než %2, nic nebylo přidáno.")
-                            .arg(Quoted(path), SizeText(maxBytes)));
+      return Unreadable(
+          QStringLiteral("Soubor %1 je větší než %2").arg(Quoted(path), SizeText(maxBytes)) +
+          NotDoneEnding(notDone));
   }
   if (!IsUtf8Text(file.bytes)) {
     return {DroppedFile::Outcome::NotText,
             {},
-            QStringLiteral("POZOR, soubor %1 není text v kódování UTF-8, nic nebylo přidáno.")
-                .arg(Quoted(path))};
+            QStringLiteral("POZOR, soubor %1 není text v kódování UTF-8").arg(Quoted(path)) +
+                NotDoneEnding(notDone)};
   }
   return {DroppedFile::Outcome::Text, file.bytes, {}};
 }

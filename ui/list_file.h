@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "ui/list_warnings.h"
 #include "ui/regular_file.h"
 
 namespace statistika::ui {
@@ -25,7 +26,8 @@ inline constexpr qint64 kMaxListFileBytes = 16 * kBytesPerMiB;
 
 // Reads a regular file of at most maxBytes without ever waiting on it (a pipe or a device is
 // refused before it is read). Other encodings than UTF-8 and binary content (control characters
-// other than tab, CR and LF) give NotText.
-DroppedFile ReadDroppedFile(const QString& path, qint64 maxBytes = kMaxListFileBytes);
+// other than tab, CR and LF) give NotText. A message ends in what was not done, notDone.
+DroppedFile ReadDroppedFile(const QString& path, qint64 maxBytes = kMaxListFileBytes,
+                            const char* notDone = kNothingAdded);
 
 }  // namespace statistika::ui

@@ -84,10 +84,10 @@ void TForm1::OpenList() {
 }
 
 void TForm1::OpenListFile(const QString& path) {
-  const std::optional<QByteArray> text = ReadListFileOrTell(path);
+  const std::optional<QByteArray> text = ReadListFileOrTell(path, kListNotOpened);
   if (!text) return;
   std::optional<ListText> read = ReadListTextOrWarn(
-      std::string_view(text->constData(), text->size()), core::ItemList::kCapacity);
+      std::string_view(text->constData(), text->size()), core::ItemList::kCapacity, kListNotOpened);
   if (!read) return;
   const QFileInfo file(path);
   lastFolder_ = file.absolutePath();

@@ -8,8 +8,8 @@
 
 namespace statistika::ui {
 
-std::optional<QByteArray> ReadListFileOrTell(const QString& path) {
-  DroppedFile file = ReadDroppedFile(path);
+std::optional<QByteArray> ReadListFileOrTell(const QString& path, const char* notDone) {
+  DroppedFile file = ReadDroppedFile(path, kMaxListFileBytes, notDone);
   switch (file.outcome) {
     case DroppedFile::Outcome::Text:
       return std::move(file.text);
@@ -23,17 +23,18 @@ std::optional<QByteArray> ReadListFileOrTell(const QString& path) {
   return std::nullopt;
 }
 
-std::optional<ListText> ReadListTextOrWarn(std::string_view utf8, int freePlaces) {
+std::optional<ListText> ReadListTextOrWarn(std::string_view utf8, int freePlaces,
+                                           const char* notDone) {
   core::ColumnText read = core::ReadColumnText(utf8, freePlaces);
   switch (read.outcome) {
     case core::ColumnText::Outcome::BadPiece:
-      ShowWarningBox(BadPieceText(read.badLine, read.badPiece));
+      ShowWarningBox(BadPieceText(read.badLine, read.badPiece, notDone));
       return std::nullopt;
     case core::ColumnText::Outcome::TooMany:
-      ShowWarningBox(TooManyItemsText(freePlaces, read.pieceCount));
+      ShowWarningBox(TooManyItemsText(freePlaces, read.pieceCount, notDone));
       return std::nullopt;
     case core::ColumnText::Outcome::SeveralColumns:
-      ShowWarningBox(SeveralColumnsText(read.columnCount));
+      ShowWarningBox(SeveralColumnsText(read.columnCount, notDone));
       return std::nullopt;
     case core::ColumnText::Outcome::Read:
       break;

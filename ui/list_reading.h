@@ -10,11 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/list_warnings.h"
+
 namespace statistika::ui {
 
 // The bytes of a text file dropped or opened as a list, or nothing after the box that says why
-// it is not read.
-std::optional<QByteArray> ReadListFileOrTell(const QString& path);
+// it is not read. Each message ends in what was not done, notDone.
+std::optional<QByteArray> ReadListFileOrTell(const QString& path,
+                                             const char* notDone = kNothingAdded);
 
 struct ListText {
   std::vector<double> values;
@@ -23,6 +26,7 @@ struct ListText {
 
 // The numbers of a list's text for a list with freePlaces free places, or nothing after the
 // warning that says why none is taken.
-std::optional<ListText> ReadListTextOrWarn(std::string_view utf8, int freePlaces);
+std::optional<ListText> ReadListTextOrWarn(std::string_view utf8, int freePlaces,
+                                           const char* notDone = kNothingAdded);
 
 }  // namespace statistika::ui

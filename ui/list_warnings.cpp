@@ -23,7 +23,11 @@ QString Decimal(long long value) { return QString::fromStdString(core::IntToStr(
 
 }  // namespace
 
-QString BadPieceText(int line, std::string_view piece) {
+QString NotDoneEnding(const char* notDone) {
+  return QStringLiteral(", ") + QString::fromUtf8(notDone) + u'.';
+}
+
+QString BadPieceText(int line, std::string_view piece, const char* notDone) {
   QString shown = QString::fromUtf8(piece.data(), std::ssize(piece));
   if (shown.size() > kShownPieceLength) {
     shown.truncate(kShownPieceLength);
@@ -31,24 +35,25 @@ QString BadPieceText(int line, std::string_view piece) {
     if (shown.back().isHighSurrogate()) shown.chop(1);
     shown += u'…';
   }
-  return QStringLiteral("POZOR, řádek %1 („%2“) není reálné číslo, nic nebylo přidáno.")
-      .arg(Decimal(line), shown);
+  return QStringLiteral("POZOR, řádek %1 („%2“) není reálné číslo").arg(Decimal(line), shown) +
+         NotDoneEnding(notDone);
 }
 
-QString TooManyItemsText(int freePlaces, long long pieceCount) {
+QString TooManyItemsText(int freePlaces, long long pieceCount, const char* notDone) {
   if (freePlaces <= 0) {
-    return QStringLiteral(
-               "POZOR, seznam je plný a nepojme žádnou z %1 vkládaných položek, nic "
-               "nebylo přidáno.")
-        .arg(Decimal(pieceCount));
+    return QStringLiteral("POZOR, seznam je plný a nepojme žádnou z %1 vkládaných položek")
+               .arg(Decimal(pieceCount)) +
+           NotDoneEnding(notDone);
   }
-  return QStringLiteral("POZOR, seznam pojme už jen %1 %2, vkládá se jich %3, nic nebylo přidáno.")
-      .arg(Decimal(freePlaces), ItemsWord(freePlaces), Decimal(pieceCount));
+  return QStringLiteral("POZOR, seznam pojme už jen %1 %2, vkládá se jich %3")
+             .arg(Decimal(freePlaces), ItemsWord(freePlaces), Decimal(pieceCount)) +
+         NotDoneEnding(notDone);
 }
 
-QString SeveralColumnsText(long long columnCount) {
-  return QStringLiteral("POZOR, text má %1 %2, vložte jen jeden sloupec čísel, nic nebylo přidáno.")
-      .arg(Decimal(columnCount), ColumnsWord(columnCount));
+QString SeveralColumnsText(long long columnCount, const char* notDone) {
+  return QStringLiteral("POZOR, text má %1 %2, vložte jen jeden sloupec čísel")
+             .arg(Decimal(columnCount), ColumnsWord(columnCount)) +
+         NotDoneEnding(notDone);
 }
 
 }  // namespace statistika::ui

@@ -210,11 +210,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedStart{"Missing", QByteArray(), QMessageBox::Critical,
                      [](const QString& path) {
-                       return QStringLiteral("Soubor „%1“ nelze přečíst (%2), nic nebylo přidáno.")
+                       return QStringLiteral(
+                                  "Soubor „%1“ nelze přečíst (%2), seznam nebyl otevřen.")
                            .arg(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
                      }},
         RefusedStart{"NoList", "1\nabc\n", QMessageBox::NoIcon,
-                     [](const QString&) { return BadPieceText(2, "abc"); }}),
+                     [](const QString&) {
+                       return QStringLiteral(
+                           "POZOR, řádek 2 („abc“) není reálné číslo, seznam nebyl otevřen.");
+                     }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -146,23 +146,27 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RefusedOpenTest,
     ::testing::Values(
         RefusedOpen{"BadPiece", "1\nabc\n", QMessageBox::NoIcon,
-                    [](const QString&) { return BadPieceText(2, "abc"); }},
+                    [](const QString&) {
+                      return QStringLiteral(
+                          "POZOR, řádek 2 („abc“) není reálné číslo, seznam nebyl otevřen.");
+                    }},
         RefusedOpen{"TooMany", QByteArray(core::ItemList::kCapacity + 1, '\n').replace("\n", "1\n"),
                     QMessageBox::NoIcon,
                     [](const QString&) {
-                      return TooManyItemsText(core::ItemList::kCapacity,
-                                              core::ItemList::kCapacity + 1);
+                      return QStringLiteral(
+                          "POZOR, seznam pojme už jen 10000 položek, vkládá se jich 10001, "
+                          "seznam nebyl otevřen.");
                     }},
         RefusedOpen{"NotUtf8", "1\n2,5\xE9\n", QMessageBox::NoIcon,
                     [](const QString& path) {
                       return QStringLiteral(
-                                 "POZOR, soubor „%1“ není text v kódování UTF-8, nic nebylo "
-                                 "přidáno.")
+                                 "POZOR, soubor „%1“ není text v kódování UTF-8, seznam nebyl "
+                                 "otevřen.")
                           .arg(path);
                     }},
         RefusedOpen{"Missing", QByteArray(), QMessageBox::Critical,
                     [](const QString& path) {
-                      return QStringLiteral("Soubor „%1“ nelze přečíst (%2), nic nebylo přidáno.")
+                      return QStringLiteral("Soubor „%1“ nelze přečíst (%2), seznam nebyl otevřen.")
                           .arg(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
                     }}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -133,6 +133,11 @@ void ComputeSpread(const ExactTotals& totals, unsigned long count, Statistics& s
   }
 }
 
+// A spread figure's text: infinity stands for a value beyond the doubles.
+std::string SpreadText(double figure) {
+  return std::isinf(figure) ? "mimo rozsah" : FormatNumber(figure);
+}
+
 }  // namespace
 
 void ComputeSummary(const ItemList& list, Statistics& stats) {
@@ -243,18 +248,6 @@ std::string ModusText(const Statistics& stats) {
   return FormatNumber(stats.Modus) + "±" +
          FormatNumber(static_cast<double>(Extended{stats.BinWidth} / 2));
 }
-
-}  // namespace statistika::core
-
-namespace statistika::core {
-
-namespace {
-
-std::string SpreadText(double figure) {
-  return std::isinf(figure) ? "mimo rozsah" : FormatNumber(figure);
-}
-
-}  // namespace
 
 std::string SampleDeviationText(const Statistics& stats) {
   return stats.Count > 1 ? SpreadText(stats.SampleDeviation) : "nemá smysl";

@@ -193,8 +193,8 @@ class TForm1 : public QWidget {
   void CreateResultsAction();
   void AddListCommands(QMenu& menu, QAction* before);
   void CreatePrintActions();
-  // The print commands are greyed while the list is empty.
-  void EnablePrintActions();
+  // The commands that need the list's figures (copy, print, PDF), greyed while it is empty.
+  void EnableFigureCommands(bool enabled);
   // The list is the file's from now on: the title names it and shows no changes.
   void KeepListIn(const QString& path);
   // Before a command that puts the list away: a list with unsaved items asks whether to save
@@ -226,6 +226,8 @@ class TForm1 : public QWidget {
   ListStep::Refresh Refresher();
   // The position and value fields of an empty list as at start: "---".
   void ShowNoItem();
+  // The current item, or "---" for an empty list.
+  void ShowCurrentOrNoItem();
   // Runs a change of the list, computes its figures, records the step (null: the change is no
   // step) and shows the figures. When a figure of the changed list does not fit a double, the
   // change is taken back before it is recorded: the list and its figures are as before, Edit1

@@ -40,6 +40,20 @@ void TForm1::ShowNoItem() {
   SetFieldText(*Edit2, kNothing);
 }
 
+void TForm1::ShowCurrentOrNoItem() {
+  if (list_.Count() > 0) {
+    ShowCurrentItem();
+  } else {
+    ShowNoItem();
+  }
+}
+
+void TForm1::EnableFigureCommands(bool enabled) {
+  for (QAction* command : {CopyResultsAction, PrintAction, SavePdfAction}) {
+    command->setEnabled(enabled);
+  }
+}
+
 void TForm1::ChangeList(std::string_view notDone, const std::function<void()>& change,
                         std::unique_ptr<ListStep> step) {
   try {
@@ -52,11 +66,7 @@ void TForm1::ChangeList(std::string_view notDone, const std::function<void()>& c
     // Without a step the change left the items as they were.
     if (step) step->TakeBack();
     if (list_.Count() > 0) ComputeFigures();
-    if (list_.Count() > 0) {
-      ShowCurrentItem();
-    } else {
-      ShowNoItem();
-    }
+    ShowCurrentOrNoItem();
     throw core::FigureOverflow(std::string(overflow.what()) + ", " + std::string(notDone));
   }
   if (step) Record(step.release());
@@ -172,11 +182,7 @@ void TForm1::ReplaceList(std::vector<double> items, ListDocument document) {
       [&] {
         list_.Assign(items, static_cast<int>(items.size()));
         document_ = std::move(document);
-        if (list_.Count() > 0) {
-          ShowCurrentItem();
-        } else {
-          ShowNoItem();
-        }
+        ShowCurrentOrNoItem();
       },
       std::move(step));
   ShowTitle();
@@ -251,7 +257,7 @@ void TForm1::ShowFigures() {
   SetFieldText(*Edit8, QText(core::FormatNumber(stats.Median)));
   SetFieldText(*Edit10, QText(core::SampleDeviationText(stats)));
   SetFieldText(*Edit11, QText(core::SampleVarianceText(stats)));
-  CopyResultsAction->setEnabled(true);
+  EnableFigureCommands(true);
 
   const QString mode = Button5->text();
   if (mode == QString::fromUtf8(kShowValuesCaption)) {
@@ -267,7 +273,7 @@ void TForm1::ShowEmptyList() {
   for (QLineEdit* result : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11}) {
     SetFieldText(*result, kNothing);
   }
-  CopyResultsAction->setEnabled(false);
+  EnableFigureCommands(false);
   Image1->Clear();
 }
 

@@ -64,11 +64,10 @@ ListStep::Refresh TForm1::Refresher() {
 }
 
 void TForm1::ShowList() {
+  ShowCurrentOrNoItem();
   if (list_.Count() > 0) {
-    ShowCurrentItem();
     Recalculate();
   } else {
-    ShowNoItem();
     ShowEmptyList();
   }
 }

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QUndoStack>
 
 #include "ui/Unit1.h"
 #include "ui/list_description.h"
@@ -58,14 +57,6 @@ void TForm1::CreatePrintActions() {
   connect(PrintAction, &QAction::triggered, this, [this] { RunGuarded([this] { PrintList(); }); });
   connect(SavePdfAction, &QAction::triggered, this,
           [this] { RunGuarded([this] { SaveListPdf(); }); });
-  // Every change of the list is a step of the history, taken or taken back.
-  connect(history_, &QUndoStack::indexChanged, this, [this] { EnablePrintActions(); });
-}
-
-void TForm1::EnablePrintActions() {
-  const bool any = list_.Count() > 0;
-  PrintAction->setEnabled(any);
-  SavePdfAction->setEnabled(any);
 }
 
 bool TForm1::PrintList() {

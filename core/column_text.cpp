@@ -100,9 +100,24 @@ bool HasLetter(std::string_view utf8) {
   return false;
 }
 
+// The text of a line that is one cell in double quotes, a doubled quote standing for one.
+std::optional<std::string> QuotedCellText(std::string_view line) {
+  line = TrimBlanks(line);
+  if (line.size() < 2 || line.front() != '"' || line.back() != '"') return std::nullopt;
+  const std::string_view inside = line.substr(1, line.size() - 2);
+  std::string text;
+  for (std::size_t i = 0; i < inside.size(); ++i) {
+    if (inside[i] == '"' && (i + 1 == inside.size() || inside[++i] != '"')) return std::nullopt;
+    text += inside[i];
+  }
+  return text;
+}
+
 // A row of column names: at least one letter and no digit. A line with a digit is a mistyped
-// number, never a heading, so that no number is dropped without a word.
+// number, never a heading, so that no number is dropped without a word; unless it is quoted,
+// which makes it text: a column's heading such as «"Body 2024"».
 bool IsHeading(std::string_view line) {
+  if (const std::optional<std::string> quoted = QuotedCellText(line)) return HasLetter(*quoted);
   return std::ranges::none_of(line, [](char c) { return c >= '0' && c <= '9'; }) && HasLetter(line);
 }
 
@@ -145,7 +160,7 @@ ColumnText ReadColumnText(std::string_view text, int freePlaces) {
     if (piece && beforeFirstPiece) {
       beforeFirstPiece = false;
       if (IsHeading(lineText)) {
-        result.heading = lineText;
+        result.heading = QuotedCellText(lineText).value_or(std::string(lineText));
         continue;
       }
     }

@@ -27,16 +27,18 @@ struct ColumnText {
   std::string badPiece;  // as written, without the blanks around it
   long long pieceCount = 0;
   long long columnCount = 1;
-  std::string heading;  // the line skipped as the column's heading, as written; empty for none
+  std::string heading;  // the line skipped as the column's heading, as written (a quoted one
+                        // without its quotes); empty for none
 };
 
 // Splits a UTF-8 text at line breaks (CR LF, CR, LF), tabs and semicolons, trims the blanks
 // around each piece (TrimBlanks), skips empty pieces and reads each by ReadListNumber: blanks
 // inside a piece are group separators, not breaks between numbers. When the first line with a
-// piece has a letter and no digit, it is the column's heading and is skipped whole. A leading
-// byte-order mark is ignored; an empty text reads as no values. A column, or one row of cells,
-// is a list; a text in which more than one line below the heading holds cells and any holds
-// several is a table (two columns x and y would read as x1, y1, x2, …) and none of it is read.
+// piece has a letter and no digit, or is one quoted cell with a letter, it is the column's
+// heading and is skipped whole. A leading byte-order mark is ignored; an empty text reads as no
+// values. A column, or one row of cells, is a list; a text in which more than one line below the
+// heading holds cells and any holds several is a table (two columns x and y would read as x1,
+// y1, x2, …) and none of it is read.
 // Otherwise reading stops at the first problem in reading order: a bad piece among the first
 // freePlaces pieces, or a piece beyond them; in the second case the rest of the text is only
 // counted.

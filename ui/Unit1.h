@@ -14,6 +14,7 @@
 #include "ui/credit_line.h"
 #include "ui/list_dialogs.h"
 #include "ui/list_document.h"
+#include "ui/list_import.h"
 #include "ui/list_steps.h"
 #include "ui/value_edit.h"
 
@@ -117,7 +118,7 @@ class TForm1 : public QWidget {
   void Edit2ItemKey(ItemKey key);
 
   // Lists pasted into Edit2 or dropped onto the window (list_paste.cpp): every number becomes
-  // an item, or none does.
+  // an item, or none does; of a table or a workbook the column the person chooses.
   void PasteList(const QString& text);
   void DropListFile(const QString& path);
 
@@ -135,7 +136,8 @@ class TForm1 : public QWidget {
   // False when the list was not saved: the dialog was cancelled or the file not written.
   bool SaveList();
   bool SaveListAs();
-  // The file's numbers replace the list, as a dropped file's are read; asks nothing first.
+  // The file's numbers replace the list, as a dropped file's are read; asks nothing first. Of a
+  // table or a workbook, the column chosen; saving it then asks for a text file of its own.
   void OpenListFile(const QString& path);
   // The file given on the command line, opened as OpenListFile does and shown in the error box
   // when it cannot be; the list it brings is where the history starts.
@@ -206,6 +208,8 @@ class TForm1 : public QWidget {
   void WireEvents();
   void WireListInput();
   void AddListText(std::string_view utf8);
+  // The list taken in is added at the end as one step, and its note shown; nothing for none.
+  void AppendList(const std::optional<ImportedList>& list);
 
   void ShowCurrentItem();
   // A value typed into an empty list becomes its first item.

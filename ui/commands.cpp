@@ -167,8 +167,9 @@ void TForm1::Button3Click() {
 
 void TForm1::ReplaceList(std::vector<double> items, ListDocument document) {
   const std::span<const double> old = list_.Items();
-  const bool sameDocument =
-      document.file == document_.file && document.heading == document_.heading;
+  const bool sameDocument = document.file == document_.file &&
+                            document.heading == document_.heading &&
+                            document.fromTable == document_.fromTable;
   std::unique_ptr<ListStep> step;
   if (!core::SameItems(old, items) || !sameDocument) {
     step = std::make_unique<ReplaceListStep>(list_, Refresher(),

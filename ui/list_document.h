@@ -18,8 +18,11 @@ using HistoryState = std::uint64_t;
 inline constexpr HistoryState kStartState = 0;
 
 struct ListDocument {
-  QString file;                      // absolute; empty for a list that never went to a file
-  std::string heading;               // the file's heading line, UTF-8; empty for none
+  QString file;         // absolute; empty for a list that never went to a file
+  std::string heading;  // the file's heading line, UTF-8; empty for none
+  // A column of a table or a workbook, whose file holds more than the list: saving asks for a
+  // text file of its own and never writes over it.
+  bool fromTable = false;
   HistoryState saved = kStartState;  // the state in which the list was last opened, saved or begun
 };
 

@@ -20,7 +20,7 @@
 #include "ui/Unit1.h"
 #include "ui/chart_menu.h"
 #include "ui/components.h"
-#include "ui/list_reading_boxes.h"
+#include "ui/list_import.h"
 #include "ui/message_boxes.h"
 
 namespace statistika::ui {
@@ -45,6 +45,15 @@ QAction* ListAction(QWidget* form, const QString& text, QKeySequence::StandardKe
   // Its shortcut works in the whole window, not only in a menu that shows the action.
   form->addAction(action);
   return action;
+}
+
+// The text file a column of the table in path is saved to at first: "mereni.txt" beside
+// "mereni.xlsx", or "mereni-seznam.txt" beside a table in "mereni.txt".
+QString TextFileBeside(const QString& path) {
+  const QFileInfo table(path);
+  const QString text = table.dir().filePath(table.completeBaseName() + QStringLiteral(".txt"));
+  if (text != table.absoluteFilePath()) return text;
+  return table.dir().filePath(table.completeBaseName() + QStringLiteral("-seznam.txt"));
 }
 
 }  // namespace
@@ -84,15 +93,14 @@ void TForm1::OpenList() {
 }
 
 void TForm1::OpenListFile(const QString& path) {
-  const std::optional<QByteArray> text = ReadListFileOrTell(path, files::kListNotOpened);
-  if (!text) return;
-  std::optional<files::ListText> read =
-      ReadListTextOrWarn(std::string_view(text->constData(), text->size()),
-                         core::ItemList::kCapacity, files::kListNotOpened);
+  std::optional<ImportedList> read =
+      ImportListFile(this, path, core::ItemList::kCapacity, ListArrival::Opened);
   if (!read) return;
   const QFileInfo file(path);
   lastFolder_ = file.absolutePath();
-  ReplaceList(std::move(read->values), {file.absoluteFilePath(), std::move(read->heading)});
+  ReplaceList(std::move(read->values),
+              {file.absoluteFilePath(), std::move(read->heading), read->fromTable});
+  if (!read->note.isEmpty()) ShowWarningBox(read->note);
 }
 
 void TForm1::StartWithListFile(const QString& path) {
@@ -105,14 +113,17 @@ void TForm1::StartWithListFile(const QString& path) {
 }
 
 bool TForm1::SaveList() {
-  if (document_.file.isEmpty()) return SaveListAs();
+  if (document_.file.isEmpty() || document_.fromTable) return SaveListAs();
   return SaveListFile(document_.file);
 }
 
 bool TForm1::SaveListAs() {
-  const QString suggested =
-      document_.file.isEmpty() ? QDir(StartFolder()).filePath(QString::fromUtf8(kSuggestedListName))
-                               : document_.file;
+  QString suggested = document_.file;
+  if (document_.file.isEmpty()) {
+    suggested = QDir(StartFolder()).filePath(QString::fromUtf8(kSuggestedListName));
+  } else if (document_.fromTable) {
+    suggested = TextFileBeside(document_.file);
+  }
   const QString path = dialogs_->FileToSave(this, suggested);
   if (path.isEmpty()) return false;
   return SaveListFile(path);
@@ -133,6 +144,7 @@ bool TForm1::SaveListFile(const QString& path) {
 void TForm1::KeepListIn(const QString& path) {
   const QFileInfo file(path);
   document_.file = file.absoluteFilePath();
+  document_.fromTable = false;
   document_.saved = CurrentState();
   lastFolder_ = file.absolutePath();
   ShowTitle();

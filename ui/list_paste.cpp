@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Lists pasted into the value field or dropped onto the window: every number becomes an item,
-// or none does.
+// Lists pasted into the value field or dropped onto the window, or the column chosen of a table
+// or a workbook: every number becomes an item, or none does.
 #include "ui/Unit1.h"
 #include "ui/list_drop.h"
-#include "ui/list_reading_boxes.h"
 #include "ui/message_boxes.h"
 #include "ui/value_edit.h"
 
@@ -20,14 +19,16 @@ void TForm1::PasteList(const QString& text) { AddListText(text.toUtf8().toStdStr
 
 // A dropped file adds its items to the list, which loses nothing: it asks no question.
 void TForm1::DropListFile(const QString& path) {
-  if (const std::optional<QByteArray> text = ReadListFileOrTell(path)) {
-    AddListText(std::string_view(text->constData(), text->size()));
-  }
+  AppendList(
+      ImportListFile(this, path, core::ItemList::kCapacity - list_.Count(), ListArrival::Added));
 }
 
 void TForm1::AddListText(std::string_view utf8) {
-  const std::optional<files::ListText> read =
-      ReadListTextOrWarn(utf8, core::ItemList::kCapacity - list_.Count());
+  AppendList(
+      ImportListText(this, utf8, core::ItemList::kCapacity - list_.Count(), ListArrival::Added));
+}
+
+void TForm1::AppendList(const std::optional<ImportedList>& read) {
   if (!read || read->values.empty()) return;
   const std::vector<double>& values = read->values;
   const int currentBefore = list_.Current();
@@ -38,6 +39,7 @@ void TForm1::AddListText(std::string_view utf8) {
         ShowCurrentItem();
       },
       std::make_unique<AppendColumnStep>(list_, Refresher(), currentBefore, values));
+  if (!read->note.isEmpty()) ShowWarningBox(read->note);
 }
 
 }  // namespace statistika::ui

@@ -130,6 +130,10 @@ TEST(ReadColumnText, SkipsTheHeadingLineOnly) {
        "",
        0},  // "Вес"
       {"HeadingAlone", "Hodnota\n", 10, Outcome::Read, {}, 0, "", 0},
+      // Quotes make a line with digits a text: a heading that a table gave the list.
+      {"QuotedWithDigits", "\"Body 2024\"\n1\n", 10, Outcome::Read, {1}, 0, "", 0},
+      {"QuotedNumber", "\"2024\"\n1\n", 10, Outcome::Read, {2024, 1}, 0, "", 0},
+      {"QuotedHalfway", "\"Body\" 2024\n1\n", 10, Outcome::BadPiece, {}, 1, "\"Body\" 2024", 0},
       {"NotAPiece", "Hodnota\n1\n2", 2, Outcome::Read, {1, 2}, 0, "", 0},
       {"LinesCountedFromTheHeading", "Hodnota\n1\nabc", 10, Outcome::BadPiece, {}, 3, "abc", 0},
       {"OnlyTheFirstLine",
@@ -162,6 +166,7 @@ TEST(ReadColumnText, KeepsTheHeadingAsWritten) {
        "\r\nV\xC3\xBD\xC5\xA1ka [cm]\r\n170\r\n",
        "V\xC3\xBD\xC5\xA1ka [cm]"},
       {"\"x\";\r\n1;", "\"x\";"},
+      {" \"Body \"\"A\"\" 2024\"\n1", "Body \"A\" 2024"},
       {"1\n2", ""},
       {"", ""},
   };

@@ -68,6 +68,24 @@ TEST(ListFileText, HeadingIsTheFirstLine) {
   EXPECT_EQ(ListFileText({}, "Hodnota"), "Hodnota\n");
 }
 
+// A heading that would not read back as it is is written so that it does, or not at all.
+TEST(ListFileText, HeadingReadsBackAsItWas) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"Body 2024", "\"Body 2024\"\n1\n"},
+      {"\"Body\" 2024", "\"\"\"Body\"\" 2024\"\n1\n"},
+      {"\"x\"", "\"\"\"x\"\"\"\n1\n"},
+      {"#", "1\n"},
+      {"a\nb", "1\n"},
+  };
+  for (const auto& [heading, text] : rows) {
+    SCOPED_TRACE(heading);
+    EXPECT_EQ(ListFileText(std::vector<double>{1}, heading), text);
+    if (std::string_view(text) != "1\n") {
+      EXPECT_EQ(ReadColumnText(text, 10).heading, heading);
+    }
+  }
+}
+
 int ShortestDigitCount(double x) {
   char text[32];
   const char* end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific).ptr;

@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: MIT
+#include "files/ods_content.h"
+
+#include <QXmlStreamReader>
+#include <algorithm>
+
+namespace statistika::files {
+
+namespace {
+
+const QString kOfficeNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+const QString kTableNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+const QString kTextNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
+
+bool Is(const QXmlStreamReader& xml, const QString& ns, QLatin1StringView name) {
+  return xml.namespaceUri() == ns && xml.name() == name;
+}
+
+qint64 Count(const QXmlStreamAttributes& attributes, const QString& ns, QLatin1StringView name) {
+  bool ok = false;
+  const qint64 count = attributes.value(ns, name).toLongLong(&ok);
+  return ok && count > 0 ? count : 1;
+}
+
+// "PT36H05M07.5S" as "36:05:08": hours, minutes and seconds; the value as written where it is
+// no duration of that form.
+std::string DurationText(const QString& duration) {
+  if (!duration.startsWith(QLatin1StringView("PT"))) return duration.toStdString();
+  long long hours = 0;
+  long long minutes = 0;
+  double seconds = 0;
+  QString number;
+  for (const QChar c : QStringView(duration).mid(2)) {
+    bool ok = true;
+    if (c == u'H') {
+      hours = number.toLongLong(&ok);
+    } else if (c == u'M') {
+      minutes = number.toLongLong(&ok);
+    } else if (c == u'S') {
+      seconds = number.toDouble(&ok);
+    } else {
+      number += c;
+      continue;
+    }
+    if (!ok) return duration.toStdString();
+    number.clear();
+  }
+  const auto wholeSeconds = static_cast<long long>(seconds + 0.5);
+  const long long total = hours * 3600 + minutes * 60 + wholeSeconds;
+  return QStringLiteral("%1:%2:%3")
+      .arg(total / 3600)
+      .arg(total / 60 % 60, 2, 10, QLatin1Char('0'))
+      .arg(total % 60, 2, 10, QLatin1Char('0'))
+      .toStdString();
+}
+
+class OdsReader {
+ public:
+  OdsReader(const QByteArray& xml, SheetBudget& budget) : xml_(xml), budget_(budget) {}
+
+  SheetsReading Read() {
+    SheetsReading result;
+    bool spreadsheet = false;
+    if (xml_.readNextStartElement()) {
+      while (xml_.readNextStartElement()) {
+        if (!Is(xml_, kOfficeNs, QLatin1StringView("body"))) {
+          xml_.skipCurrentElement();
+          continue;
+        }
+        while (xml_.readNextStartElement()) {
+          if (!Is(xml_, kOfficeNs, QLatin1StringView("spreadsheet"))) {
+            xml_.skipCurrentElement();
+            continue;
+          }
+          spreadsheet = true;
+          while (xml_.readNextStartElement()) {
+            if (Is(xml_, kTableNs, QLatin1StringView("table"))) {
+              ReadSheet(result.sheets);
+            } else {
+              xml_.skipCurrentElement();
+            }
+          }
+        }
+      }
+    }
+    if (overBudget_) return {SheetsReading::Outcome::TooManyCells, {}};
+    if (xml_.hasError()) return {SheetsReading::Outcome::Damaged, {}};
+    if (!spreadsheet) return {SheetsReading::Outcome::NotSpreadsheet, {}};
+    return result;
+  }
+
+ private:
+  // At a table:table: its rows, to its end. False when the budget is spent.
+  bool ReadSheet(std::vector<Table>& sheets) {
+    SheetBuilder sheet(xml_.attributes().value(kTableNs, QLatin1StringView("name")).toString(),
+                       budget_);
+    qint64 row = 0;
+    if (!ReadRows(sheet, row)) return false;
+    std::optional<Table> table = sheet.Finish();
+    if (!table) return SpendAll();
+    sheets.push_back(std::move(*table));
+    return true;
+  }
+
+  // The rows inside the current element, and inside the groups of rows in it.
+  bool ReadRows(SheetBuilder& sheet, qint64& row) {
+    while (xml_.readNextStartElement()) {
+      if (xml_.namespaceUri() != kTableNs) {
+        xml_.skipCurrentElement();
+      } else if (xml_.name() == QLatin1StringView("table-row")) {
+        if (!ReadRow(sheet, row)) return false;
+      } else if (xml_.name() == QLatin1StringView("table-header-rows") ||
+                 xml_.name() == QLatin1StringView("table-row-group") ||
+                 xml_.name() == QLatin1StringView("table-rows")) {
+        if (!ReadRows(sheet, row)) return false;
+      } else {
+        xml_.skipCurrentElement();
+      }
+    }
+    return true;
+  }
+
+  bool ReadRow(SheetBuilder& sheet, qint64& row) {
+    const qint64 rowRepeat =
+        Count(xml_.attributes(), kTableNs, QLatin1StringView("number-rows-repeated"));
+    struct Placed {
+      qint64 column;
+      TableCell cell;
+    };
+    std::vector<Placed> cells;
+    qint64 pendingCells = 0;
+    qint64 pendingBytes = 0;
+    qint64 column = 0;
+    while (xml_.readNextStartElement()) {
+      if (!Is(xml_, kTableNs, QLatin1StringView("table-cell")) &&
+          !Is(xml_, kTableNs, QLatin1StringView("covered-table-cell"))) {
+        xml_.skipCurrentElement();
+        continue;
+      }
+      const qint64 repeat =
+          Count(xml_.attributes(), kTableNs, QLatin1StringView("number-columns-repeated"));
+      TableCell cell = ReadCell();
+      if (cell.kind != TableCell::Kind::Empty) {
+        // The row's cells are gathered before they are put: they must fit the budget already.
+        if (repeat > budget_.cells - pendingCells) return SpendAll();
+        pendingCells += repeat;
+        // Both factors are small here: repeat within the cells, the text within kMaxCellChars.
+        pendingBytes += repeat * static_cast<qint64>(cell.text.size());
+        if (pendingBytes > budget_.textBytes) return SpendAll();
+        for (qint64 k = 0; k < repeat; ++k) cells.push_back({column + k, cell});
+      }
+      column += std::min(repeat, kMaxRepeat);
+    }
+    if (!cells.empty()) {
+      for (qint64 k = 0; k < rowRepeat; ++k) {
+        for (const Placed& placed : cells) {
+          if (!sheet.Put(row + k, placed.column, placed.cell)) return SpendAll();
+        }
+      }
+    }
+    row += std::min(rowRepeat, kMaxRepeat);
+    return true;
+  }
+
+  // At a table-cell: its value, read to its end.
+  TableCell ReadCell() {
+    const QXmlStreamAttributes attributes = xml_.attributes();
+    const QStringView type = attributes.value(kOfficeNs, QLatin1StringView("value-type"));
+    const auto value = [&](const char* name) {
+      return attributes.value(kOfficeNs, QLatin1StringView(name)).toString();
+    };
+    const QString text = ReadParagraphs();
+    if (type == QLatin1StringView("float") || type == QLatin1StringView("percentage") ||
+        type == QLatin1StringView("currency")) {
+      return {TableCell::Kind::Number, value("value").toStdString()};
+    }
+    if (type == QLatin1StringView("date")) {
+      return {TableCell::Kind::Date, value("date-value").replace(u'T', u' ').toStdString()};
+    }
+    if (type == QLatin1StringView("time")) {
+      return {TableCell::Kind::Time, DurationText(value("time-value"))};
+    }
+    if (type == QLatin1StringView("boolean")) {
+      const bool truth = value("boolean-value") == QLatin1StringView("true");
+      return {TableCell::Kind::Boolean, truth ? "PRAVDA" : "NEPRAVDA"};
+    }
+    const QString string = text.isEmpty() ? value("string-value") : text;
+    if (string.trimmed().isEmpty()) return {};
+    return {TableCell::Kind::Text, string.toStdString()};
+  }
+
+  // The text of the paragraphs in the current element, one a line, read to the element's end.
+  // Anything but text (a comment, a frame, a table inside the cell) is passed over.
+  QString ReadParagraphs() {
+    QString text;
+    int depth = 0;
+    int paragraphDepth = 0;
+    int paragraphs = 0;
+    const auto append = [&text](QStringView part) {
+      if (text.size() < kMaxCellChars) text += part.left(kMaxCellChars - text.size());
+    };
+    while (!xml_.atEnd()) {
+      switch (xml_.readNext()) {
+        case QXmlStreamReader::StartElement:
+          if (xml_.namespaceUri() != kTextNs) {
+            xml_.skipCurrentElement();
+          } else if (xml_.name() == QLatin1StringView("s")) {
+            const qint64 spaces = Count(xml_.attributes(), kTextNs, QLatin1StringView("c"));
+            append(QString(static_cast<qsizetype>(std::min<qint64>(spaces, kMaxCellChars)), u' '));
+            xml_.skipCurrentElement();
+          } else if (xml_.name() == QLatin1StringView("tab")) {
+            append(u"\t");
+            xml_.skipCurrentElement();
+          } else if (xml_.name() == QLatin1StringView("line-break")) {
+            append(u"\n");
+            xml_.skipCurrentElement();
+          } else {
+            ++depth;
+            if (xml_.name() == QLatin1StringView("p") || xml_.name() == QLatin1StringView("h")) {
+              if (paragraphDepth == 0 && paragraphs++ > 0) append(u"\n");
+              ++paragraphDepth;
+            }
+          }
+          break;
+        case QXmlStreamReader::Characters:
+          if (paragraphDepth > 0) append(xml_.text());
+          break;
+        case QXmlStreamReader::EndElement:
+          if (depth == 0) return text;
+          --depth;
+          if (xml_.name() == QLatin1StringView("p") || xml_.name() == QLatin1StringView("h"))
+            --paragraphDepth;
+          break;
+        default:
+          break;
+      }
+    }
+    return text;
+  }
+
+  // Stops the reading: the budget is spent. Always false.
+  bool SpendAll() {
+    overBudget_ = true;
+    xml_.raiseError(QStringLiteral("over the budget"));
+    return false;
+  }
+
+  // What a repeat may move the next row or cell on by: beyond any sheet's size, and far from
+  // overflowing.
+  static constexpr qint64 kMaxRepeat = qint64{1} << 31;
+
+  QXmlStreamReader xml_;
+  SheetBudget& budget_;
+  bool overBudget_ = false;
+};
+
+}  // namespace
+
+SheetsReading ReadOdsContent(const QByteArray& contentXml, SheetBudget& budget) {
+  return OdsReader(contentXml, budget).Read();
+}
+
+bool OdsManifestEncrypts(const QByteArray& manifestXml) {
+  QXmlStreamReader xml(manifestXml);
+  while (!xml.atEnd()) {
+    if (xml.readNext() == QXmlStreamReader::StartElement &&
+        xml.name() == QLatin1StringView("encryption-data"))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace statistika::files

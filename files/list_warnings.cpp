@@ -15,10 +15,6 @@ QString ItemsWord(long long count) {
   return QStringLiteral("položek");
 }
 
-QString ColumnsWord(long long count) {
-  return count >= 2 && count <= 4 ? QStringLiteral("sloupce") : QStringLiteral("sloupců");
-}
-
 QString Decimal(long long value) { return QString::fromStdString(core::IntToStr(value)); }
 
 }  // namespace
@@ -51,8 +47,8 @@ QString TooManyItemsText(int freePlaces, long long pieceCount, const char* notDo
 }
 
 QString SeveralColumnsText(long long columnCount, const char* notDone) {
-  return QStringLiteral("POZOR, text má %1 %2, vložte jen jeden sloupec čísel")
-             .arg(Decimal(columnCount), ColumnsWord(columnCount)) +
+  return QStringLiteral("POZOR, řádky textu mají různý počet sloupců (až %1)")
+             .arg(Decimal(columnCount)) +
          NotDoneEnding(notDone);
 }
 

@@ -21,8 +21,9 @@ QString BadPieceText(int line, std::string_view piece, const char* notDone = kNo
 // with the Czech plural ("1 položku", "3 položky", "5 položek").
 QString TooManyItemsText(int freePlaces, long long pieceCount, const char* notDone = kNothingAdded);
 
-// A table of columnCount columns came where a list is one: "POZOR, text má 2 sloupce, vložte jen
-// jeden sloupec čísel, nic nebylo přidáno."
+// A text of cells whose lines hold different numbers of them, up to columnCount: no table to
+// choose a column of, and no list. "POZOR, řádky textu mají různý počet sloupců (až 3), nic
+// nebylo přidáno."
 QString SeveralColumnsText(long long columnCount, const char* notDone = kNothingAdded);
 
 }  // namespace statistika::files

@@ -25,16 +25,14 @@ TEST(ListWarnings, CzechPluralOfTheFreePlaces) {
   }
 }
 
-TEST(ListWarnings, CzechPluralOfTheColumns) {
-  const std::pair<long long, const char*> rows[] = {
-      {2, "POZOR, text má 2 sloupce, vložte jen jeden sloupec čísel, nic nebylo přidáno."},
-      {4, "POZOR, text má 4 sloupce, vložte jen jeden sloupec čísel, nic nebylo přidáno."},
-      {5, "POZOR, text má 5 sloupců, vložte jen jeden sloupec čísel, nic nebylo přidáno."},
-      {11, "POZOR, text má 11 sloupců, vložte jen jeden sloupec čísel, nic nebylo přidáno."},
-  };
-  for (const auto& [columns, text] : rows) {
-    EXPECT_EQ(SeveralColumnsText(columns), QString::fromUtf8(text));
-  }
+// Lines of different numbers of cells are no table to choose a column of.
+TEST(ListWarnings, UnevenLinesNameTheMostColumns) {
+  EXPECT_EQ(SeveralColumnsText(11),
+            QStringLiteral("POZOR, řádky textu mají různý počet sloupců (až 11), nic nebylo "
+                           "přidáno."));
+  EXPECT_EQ(SeveralColumnsText(2, kListNotOpened),
+            QStringLiteral("POZOR, řádky textu mají různý počet sloupců (až 2), seznam nebyl "
+                           "otevřen."));
 }
 
 TEST(ListWarnings, LongBadPieceIsCutShort) {

@@ -109,23 +109,21 @@ TEST_F(ListPasteTest, RowWithTabsAppendsAfterTheItems) {
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("20"));
 }
 
-// Two columns x and y copied from a spreadsheet, pasted or dropped as a file, would be read as
-// x1, y1, x2, …: the table is refused whole, with the number of its columns.
-TEST_F(ListPasteTest, TableOfSeveralColumnsAddsNothing) {
+// Lines of different numbers of cells are neither a list nor a table to choose a column of:
+// refused whole, pasted or dropped as a file. (Tables: table_choice_test.cpp.)
+TEST_F(ListPasteTest, UnevenLinesAddNothing) {
   AddItem(QStringLiteral("10"));
   const int steps = form_->History().count();
   boxes_.Forget();
-  Paste(QStringLiteral("x\ty\r\n1\t2\r\n3\t4\r\n"));
+  Paste(QStringLiteral("x\ty\r\n1\t2\r\n3\r\n4\t5\t6\r\n"));
   EXPECT_TRUE(boxes_.ShowedOne(
       QMessageBox::NoIcon,
-      QStringLiteral("POZOR, text má 2 sloupce, vložte jen jeden sloupec čísel, nic nebylo "
-                     "přidáno.")));
+      QStringLiteral("POZOR, řádky textu mají různý počet sloupců (až 3), nic nebylo přidáno.")));
   boxes_.Forget();
-  DropFile(WriteFile("tabulka.csv", "1;2;3;4;5\n6;7;8;9;10\n"));
+  DropFile(WriteFile("tabulka.csv", "1;2;3;4;5\n6;7\n"));
   EXPECT_TRUE(boxes_.ShowedOne(
       QMessageBox::NoIcon,
-      QStringLiteral("POZOR, text má 5 sloupců, vložte jen jeden sloupec čísel, nic nebylo "
-                     "přidáno.")));
+      QStringLiteral("POZOR, řádky textu mají různý počet sloupců (až 5), nic nebylo přidáno.")));
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(form_->History().count(), steps);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));

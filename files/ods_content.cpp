@@ -3,6 +3,9 @@
 
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <optional>
+
+#include "files/xml_bytes.h"
 
 namespace statistika::files {
 
@@ -123,11 +126,8 @@ class OdsReader {
   bool ReadRow(SheetBuilder& sheet, qint64& row) {
     const qint64 rowRepeat =
         Count(xml_.attributes(), kTableNs, QLatin1StringView("number-rows-repeated"));
-    struct Placed {
-      qint64 column;
-      TableCell cell;
-    };
-    std::vector<Placed> cells;
+    std::vector<Placed>& cells = rowCells_;
+    cells.clear();
     qint64 pendingCells = 0;
     qint64 pendingBytes = 0;
     qint64 column = 0;
@@ -147,15 +147,17 @@ class OdsReader {
         // Both factors are small here: repeat within the cells, the text within kMaxCellChars.
         pendingBytes += repeat * static_cast<qint64>(cell.text.size());
         if (pendingBytes > budget_.textBytes) return SpendAll();
-        for (qint64 k = 0; k < repeat; ++k) cells.push_back({column + k, cell});
+        for (qint64 k = 1; k < repeat; ++k) cells.push_back({column + k, cell});
+        cells.push_back({column, std::move(cell)});
       }
       column += std::min(repeat, kMaxRepeat);
     }
-    if (!cells.empty()) {
-      for (qint64 k = 0; k < rowRepeat; ++k) {
-        for (const Placed& placed : cells) {
-          if (!sheet.Put(row + k, placed.column, placed.cell)) return SpendAll();
-        }
+    // A row repeated is put as often; the last time its cells are moved.
+    for (qint64 k = 0; k < rowRepeat && !cells.empty(); ++k) {
+      const bool last = k + 1 == rowRepeat;
+      for (Placed& placed : cells) {
+        if (!sheet.Put(row + k, placed.column, last ? std::move(placed.cell) : placed.cell))
+          return SpendAll();
       }
     }
     row += std::min(rowRepeat, kMaxRepeat);
@@ -169,21 +171,24 @@ class OdsReader {
     const auto value = [&](const char* name) {
       return attributes.value(kOfficeNs, QLatin1StringView(name)).toString();
     };
-    const QString text = ReadParagraphs();
+    // Only a string's paragraphs are its value; any other cell's are the value as shown.
+    std::optional<TableCell> cell;
     if (type == QLatin1StringView("float") || type == QLatin1StringView("percentage") ||
         type == QLatin1StringView("currency")) {
-      return {TableCell::Kind::Number, value("value").toStdString()};
-    }
-    if (type == QLatin1StringView("date")) {
-      return {TableCell::Kind::Date, value("date-value").replace(u'T', u' ').toStdString()};
-    }
-    if (type == QLatin1StringView("time")) {
-      return {TableCell::Kind::Time, DurationText(value("time-value"))};
-    }
-    if (type == QLatin1StringView("boolean")) {
+      cell = {TableCell::Kind::Number, value("value").toStdString()};
+    } else if (type == QLatin1StringView("date")) {
+      cell = {TableCell::Kind::Date, value("date-value").replace(u'T', u' ').toStdString()};
+    } else if (type == QLatin1StringView("time")) {
+      cell = {TableCell::Kind::Time, DurationText(value("time-value"))};
+    } else if (type == QLatin1StringView("boolean")) {
       const bool truth = value("boolean-value") == QLatin1StringView("true");
-      return {TableCell::Kind::Boolean, truth ? "PRAVDA" : "NEPRAVDA"};
+      cell = {TableCell::Kind::Boolean, truth ? "PRAVDA" : "NEPRAVDA"};
     }
+    if (cell) {
+      xml_.skipCurrentElement();
+      return std::move(*cell);
+    }
+    const QString text = ReadParagraphs();
     const QString string = text.isEmpty() ? value("string-value") : text;
     if (string.trimmed().isEmpty()) return {};
     return {TableCell::Kind::Text, string.toStdString()};
@@ -249,8 +254,14 @@ class OdsReader {
   // overflowing.
   static constexpr qint64 kMaxRepeat = qint64{1} << 31;
 
-  QXmlStreamReader xml_;
+  struct Placed {
+    qint64 column;
+    TableCell cell;
+  };
+
+  XmlReader xml_;
   SheetBudget& budget_;
+  std::vector<Placed> rowCells_;  // the cells of the row being read, kept for its memory
   bool overBudget_ = false;
 };
 
@@ -261,7 +272,7 @@ SheetsReading ReadOdsContent(const QByteArray& contentXml, SheetBudget& budget) 
 }
 
 bool OdsManifestEncrypts(const QByteArray& manifestXml) {
-  QXmlStreamReader xml(manifestXml);
+  XmlReader xml(manifestXml);
   while (!xml.atEnd()) {
     if (xml.readNext() == QXmlStreamReader::StartElement &&
         xml.name() == QLatin1StringView("encryption-data"))

@@ -37,10 +37,11 @@ bool SheetBuilder::Put(qint64 row, qint64 column, TableCell cell) {
 }
 
 std::optional<Table> SheetBuilder::Finish() {
-  // The cells in the order of the sheet; of two at one place the later one.
-  std::ranges::stable_sort(placed_, [](const PlacedCell& a, const PlacedCell& b) {
+  // The cells in the order of the sheet, as they mostly come; of two at one place the later one.
+  const auto before = [](const PlacedCell& a, const PlacedCell& b) {
     return a.row != b.row ? a.row < b.row : a.column < b.column;
-  });
+  };
+  if (!std::ranges::is_sorted(placed_, before)) std::ranges::stable_sort(placed_, before);
   std::vector<int> rows;
   std::vector<int> columns;
   for (const PlacedCell& placed : placed_) {

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <optional>
 
+#include "files/xml_bytes.h"
+
 namespace statistika::files {
 
 namespace {
@@ -26,11 +28,9 @@ constexpr int kLeapDaySerial = 60;
 // namespaces, which the strict form of the format changes.
 bool Named(const QXmlStreamReader& xml, QLatin1StringView name) { return xml.name() == name; }
 
+// An attribute of the current element without a prefix, as the parts write theirs.
 QString Attribute(const QXmlStreamReader& xml, QLatin1StringView name) {
-  for (const QXmlStreamAttribute& attribute : xml.attributes()) {
-    if (attribute.name() == name) return attribute.value().toString();
-  }
-  return {};
+  return xml.attributes().value(name).toString();
 }
 
 // The relationship id of a <sheet>: the attribute "id" of the relationships' namespace.
@@ -62,7 +62,7 @@ QString RelationshipsOf(const QString& part) {
 
 QHash<QString, Relationship> ReadRelationships(const QByteArray& bytes, const QString& folder) {
   QHash<QString, Relationship> relationships;
-  QXmlStreamReader xml(bytes);
+  XmlReader xml(bytes);
   while (xml.readNextStartElement()) {
     if (!Named(xml, QLatin1StringView("Relationship"))) continue;
     if (Attribute(xml, QLatin1StringView("TargetMode")) != QLatin1StringView("External")) {
@@ -100,7 +100,7 @@ QString ReadStringItem(QXmlStreamReader& xml) {
 
 std::optional<std::vector<std::string>> ReadSharedStrings(const QByteArray& bytes) {
   std::vector<std::string> strings;
-  QXmlStreamReader xml(bytes);
+  XmlReader xml(bytes);
   if (xml.readNextStartElement()) {
     while (xml.readNextStartElement()) {
       if (Named(xml, QLatin1StringView("si"))) {
@@ -118,7 +118,7 @@ std::optional<std::vector<std::string>> ReadSharedStrings(const QByteArray& byte
 std::vector<NumberFormat> ReadCellFormats(const QByteArray& bytes) {
   QHash<int, NumberFormat> custom;
   std::vector<NumberFormat> formats;
-  QXmlStreamReader xml(bytes);
+  XmlReader xml(bytes);
   if (!xml.readNextStartElement()) return formats;
   while (xml.readNextStartElement()) {
     if (Named(xml, QLatin1StringView("numFmts"))) {
@@ -281,7 +281,7 @@ class WorksheetReader {
     xml_.raiseError(QStringLiteral("stopped"));
   }
 
-  QXmlStreamReader xml_;
+  XmlReader xml_;
   const WorkbookParts& parts_;
   SheetBuilder& sheet_;
   Outcome outcome_ = Outcome::Read;
@@ -402,7 +402,7 @@ SheetsReading ReadXlsxPackage(ZipPackage& package, SheetBudget& budget) {
   WorkbookParts parts;
   std::vector<SheetEntry> sheets;
   {
-    QXmlStreamReader xml(bytes);
+    XmlReader xml(bytes);
     while (!xml.atEnd()) {
       if (xml.readNext() != QXmlStreamReader::StartElement) continue;
       if (Named(xml, QLatin1StringView("workbookPr"))) {

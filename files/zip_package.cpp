@@ -39,6 +39,7 @@ ZipPackage::Entry ZipPackage::Read(const QString& name, QByteArray& contents) {
 
   QuaZipFile file(zip_.get());
   if (!file.open(QIODevice::ReadOnly)) return Entry::Damaged;
+  contents.reserve(static_cast<qsizetype>(info.uncompressedSize));
   char piece[kPieceBytes];
   for (;;) {
     const qint64 got = file.read(piece, kPieceBytes);

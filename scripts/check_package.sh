@@ -44,6 +44,12 @@ if ! dpkg-deb -f "$deb" Depends | grep -q 'libgmp10'; then
   exit 1
 fi
 
+# Workbooks (.ods, .xlsx) are zips read through QuaZip.
+if ! dpkg-deb -f "$deb" Depends | grep -q 'libquazip1-qt6'; then
+  echo "the package does not depend on libquazip1-qt6: $(dpkg-deb -f "$deb" Depends)" >&2
+  exit 1
+fi
+
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"

@@ -9,7 +9,7 @@ namespace statistika::ui {
 
 QString DesktopListFileDialogs::FileToOpen(QWidget* parent, const QString& folder) {
   return QFileDialog::getOpenFileName(parent, QStringLiteral("Otevřít seznam"), folder,
-                                      QString::fromUtf8(kListFileFilters));
+                                      QString::fromUtf8(kOpenListFilters));
 }
 
 QString DesktopListFileDialogs::FileToSave(QWidget* parent, const QString& suggested) {

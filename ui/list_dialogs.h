@@ -10,7 +10,11 @@ class QWidget;
 
 namespace statistika::ui {
 
+// The files a list is saved to; and those it is opened from, which include tables and workbooks.
 inline constexpr char kListFileFilters[] = "Textové soubory (*.txt *.csv);;Všechny soubory (*)";
+inline constexpr char kOpenListFilters[] =
+    "Seznamy, tabulky a sešity (*.txt *.csv *.ods *.xlsx);;Textové soubory (*.txt *.csv);;"
+    "Sešity (*.ods *.xlsx);;Všechny soubory (*)";
 // The name a list gets until the user names it.
 inline constexpr char kSuggestedListName[] = "seznam.txt";
 inline constexpr char kPdfFileFilter[] = "Dokumenty PDF (*.pdf)";

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/number_text.h"
 #include "files/table_warnings.h"
@@ -15,10 +16,12 @@ namespace statistika::ui {
 
 namespace {
 
-// The dialog's size at start, in the window's own pixels: three columns of a table and the
-// first values of each side by side.
+// The dialog's width, in the window's own pixels: a column's heading, its count and its first
+// values side by side. Its list is as high as a few rows at least, and as a dozen at most: then
+// it scrolls.
 constexpr int kDialogWidth = 560;
-constexpr int kDialogHeight = 320;
+constexpr int kFewestRows = 4;
+constexpr int kMostRows = 12;
 const QString kValueSeparator = QStringLiteral("; ");
 
 // A name inside a label with a keyboard mnemonic: its own "&" stays a character.
@@ -72,13 +75,23 @@ TTableChoiceDialog::TTableChoiceDialog(const std::vector<files::Table>& tables,
   layout->addWidget(prompt_);
   layout->addWidget(list_);
   layout->addWidget(buttons);
-  resize(kDialogWidth, kDialogHeight);
 
   if (tables_.size() > 1) {
     ShowSheets();
   } else {
     ShowColumns(0);
   }
+  resize(kDialogWidth, minimumSizeHint().height());
+}
+
+void TTableChoiceDialog::FitList() {
+  list_->resizeColumnToContents(0);
+  list_->resizeColumnToContents(1);
+  const int rows = std::clamp(list_->topLevelItemCount(), kFewestRows, kMostRows);
+  // Half a row more, so that the last row is never cut by the frame.
+  const int rowHeight = list_->sizeHintForRow(0);
+  list_->setMinimumHeight(list_->header()->sizeHint().height() + rows * rowHeight + rowHeight / 2 +
+                          2 * list_->frameWidth());
 }
 
 void TTableChoiceDialog::ShowSheets() {
@@ -104,8 +117,7 @@ void TTableChoiceDialog::ShowSheets() {
     if (selected < 0 && numbers > 0) selected = static_cast<int>(k);
   }
   list_->setCurrentItem(list_->topLevelItem(std::max(selected, 0)));
-  list_->resizeColumnToContents(0);
-  list_->resizeColumnToContents(1);
+  FitList();
   back_->setVisible(false);
   next_->setText(QStringLiteral("&Další >"));
   list_->setFocus();
@@ -131,8 +143,7 @@ void TTableChoiceDialog::ShowColumns(int table) {
         list_, {column.title, Decimal(column.numbers), column.firstValues.join(kValueSeparator)});
   }
   list_->setCurrentItem(list_->topLevelItem(files::FirstChoiceWithNumbers(columns_)));
-  list_->resizeColumnToContents(0);
-  list_->resizeColumnToContents(1);
+  FitList();
   back_->setVisible(tables_.size() > 1);
   next_->setText(QStringLiteral("&Vybrat"));
   list_->setFocus();

@@ -39,6 +39,8 @@ class TTableChoiceDialog : public QDialog {
  private:
   void ShowSheets();
   void ShowColumns(int table);
+  // The list as high as its rows, within bounds; its first columns as wide as their texts.
+  void FitList();
   // Enter, a double click or the default button: the columns of the sheet selected, or the
   // column selected as the choice.
   void Advance();

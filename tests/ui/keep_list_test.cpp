@@ -484,6 +484,11 @@ TEST_F(DesktopDialogsTest, OpenDialogStartsInTheFolder) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Otevřít seznam"));
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(dialog.directory().absolutePath(), files_.path());
+    // Tables and workbooks open too; the list is saved as text only.
+    EXPECT_EQ(dialog.nameFilters(),
+              (QStringList{"Seznamy, tabulky a sešity (*.txt *.csv *.ods *.xlsx)",
+                           "Textové soubory (*.txt *.csv)", "Sešity (*.ods *.xlsx)",
+                           "Všechny soubory (*)"}));
     dialog.reject();
   });
   EXPECT_EQ(dialogs.FileToOpen(form_.get(), files_.path()), QString());

@@ -2,6 +2,8 @@
 // Tables and workbooks into the window: the dialog that asks for the sheet and the column,
 // answered with keys as a person presses them, and the list that comes of it. Texts assume the
 // Czech decimal comma: the tests run under Czech regional settings.
+#include "ui/table_choice.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -16,7 +18,6 @@
 #include <functional>
 
 #include "keep_list_fixture.h"
-#include "ui/table_choice.h"
 
 namespace statistika::ui {
 
@@ -99,8 +100,8 @@ class TableChoiceTest : public KeepListTest {
   // A copy of a workbook of tests/files/workbooks in the test's own folder.
   QString Workbook(const char* name) {
     const QString copy = File(QString::fromUtf8(name));
-    EXPECT_TRUE(QFile::copy(QStringLiteral(STATISTIKA_WORKBOOKS_DIR "/") + QString::fromUtf8(name),
-                            copy));
+    EXPECT_TRUE(
+        QFile::copy(QStringLiteral(STATISTIKA_WORKBOOKS_DIR "/") + QString::fromUtf8(name), copy));
     return copy;
   }
 
@@ -125,9 +126,9 @@ TEST_F(TableChoiceTest, PastedTableAsksForTheColumn) {
   Paste(QString::fromUtf8(kTable));
   ASSERT_EQ(keys.Steps().size(), 1u);
   EXPECT_EQ(keys.Steps()[0].title, QStringLiteral("Vyberte sloupec"));
-  EXPECT_EQ(keys.Steps()[0].rows, (QStringList{"Jméno | 0 | Anna; Petr; Eva",
-                                               "Výška | 3 | 165,5; 180; 172",
-                                               "> Váha | 2 | 60; 55"}));
+  EXPECT_EQ(keys.Steps()[0].rows,
+            (QStringList{"Jméno | 0 | Anna; Petr; Eva", "Výška | 3 | 165,5; 180; 172",
+                         "> Váha | 2 | 60; 55"}));
   EXPECT_EQ(Items(), (std::vector<double>{10, 60, 55}));
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("3 z 3"));
   EXPECT_TRUE(boxes_.ShowedOne(

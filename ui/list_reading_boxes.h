@@ -12,11 +12,6 @@
 
 namespace statistika::ui {
 
-// The bytes of a text file dropped or opened as a list, or nothing after the box that says why
-// it is not read. Each message ends in what was not done, notDone.
-std::optional<QByteArray> ReadListFileOrTell(const QString& path,
-                                             const char* notDone = files::kNothingAdded);
-
 // The numbers of a list's text for a list with freePlaces free places, or nothing after the
 // warning that says why none is taken.
 std::optional<files::ListText> ReadListTextOrWarn(std::string_view utf8, int freePlaces,

@@ -42,7 +42,8 @@ inline QString PastedTable() {
 }
 
 // The zip of a workbook's parts, deflated as the spreadsheet programs store them.
-inline void WriteZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& parts) {
+inline void WriteZip(const QString& path,
+                     const std::vector<std::pair<QString, QByteArray>>& parts) {
   QuaZip zip(path);
   if (!zip.open(QuaZip::mdCreate)) return;
   for (const auto& [name, bytes] : parts) {
@@ -81,19 +82,21 @@ inline void WriteOds(const QString& path) {
     for (int column = 0; column < 4; ++column) content += number(NumberOf(row, column));
     content += "</table:table-row>";
   }
-  content += "<table:table-row table:style-name=\"ro1\" table:number-rows-repeated=\"1038575\">"
-             "<table:table-cell table:number-columns-repeated=\"1024\"/></table:table-row>"
-             "</table:table></office:spreadsheet></office:body></office:document-content>";
+  content +=
+      "<table:table-row table:style-name=\"ro1\" table:number-rows-repeated=\"1038575\">"
+      "<table:table-cell table:number-columns-repeated=\"1024\"/></table:table-row>"
+      "</table:table></office:spreadsheet></office:body></office:document-content>";
   WriteZip(path, {{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet"},
                   {QStringLiteral("content.xml"), content}});
 }
 
 // An .xlsx with its names as shared strings, as Excel and LibreOffice write it.
 inline void WriteXlsx(const QString& path) {
-  QByteArray strings = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\"http://schemas."
-                       "openxmlformats.org/spreadsheetml/2006/main\">"
-                       "<si><t>Jméno</t></si><si><t>Výška</t></si><si><t>Hmotnost</t></si>"
-                       "<si><t>Body</t></si><si><t>Čas</t></si>";
+  QByteArray strings =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\"http://schemas."
+      "openxmlformats.org/spreadsheetml/2006/main\">"
+      "<si><t>Jméno</t></si><si><t>Výška</t></si><si><t>Hmotnost</t></si>"
+      "<si><t>Body</t></si><si><t>Čas</t></si>";
   QByteArray sheet =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"http://schemas."
       "openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row r=\"1\">"
@@ -113,8 +116,9 @@ inline void WriteXlsx(const QString& path) {
   }
   strings += "</sst>";
   sheet += "</sheetData></worksheet>";
-  const QByteArray relationships = "http://schemas.openxmlformats.org/officeDocument/2006/"
-                                   "relationships";
+  const QByteArray relationships =
+      "http://schemas.openxmlformats.org/officeDocument/2006/"
+      "relationships";
   WriteZip(
       path,
       {{QStringLiteral("[Content_Types].xml"),
@@ -132,8 +136,7 @@ inline void WriteXlsx(const QString& path) {
        {QStringLiteral("xl/_rels/workbook.xml.rels"),
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
         "<Relationship Id=\"rId1\" Type=\"" +
-            relationships +
-            "/styles\" Target=\"styles.xml\"/><Relationship Id=\"rId2\" Type=\"" +
+            relationships + "/styles\" Target=\"styles.xml\"/><Relationship Id=\"rId2\" Type=\"" +
             relationships +
             "/worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId3\" Type=\"" +
             relationships + "/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"},

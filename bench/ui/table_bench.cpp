@@ -3,6 +3,7 @@
 // .xlsx) of 10,000 rows opened, each to the dialog «Vyberte sloupec» shown and to the list
 // shown with the column selected at first (Enter).
 #include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -62,7 +63,8 @@ void BM_PasteTable(benchmark::State& state) {
     const Clock::time_point end = toList ? Clock::now() : answer.Shown().value_or(start);
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     if (!answer.Shown()) state.SkipWithError("no dialog");
-    if (toList && form.List().Count() != kTableRows) state.SkipWithError("the column was not added");
+    if (toList && form.List().Count() != kTableRows)
+      state.SkipWithError("the column was not added");
   }
   state.SetLabel(toList ? "to the list shown" : "to the dialog shown");
 }
@@ -73,8 +75,8 @@ void BM_OpenWorkbook(benchmark::State& state) {
   const bool xlsx = state.range(0) >= 2;
   const bool toList = state.range(0) % 2 == 1;
   QTemporaryDir dir;
-  const QString path = dir.filePath(xlsx ? QStringLiteral("tabulka.xlsx")
-                                         : QStringLiteral("tabulka.ods"));
+  const QString path =
+      dir.filePath(xlsx ? QStringLiteral("tabulka.xlsx") : QStringLiteral("tabulka.ods"));
   if (xlsx) {
     bench::WriteXlsx(path);
   } else {
@@ -91,12 +93,12 @@ void BM_OpenWorkbook(benchmark::State& state) {
     if (!answer.Shown()) state.SkipWithError("no dialog");
     if (toList && form.List().Count() != kTableRows) state.SkipWithError("the list was not opened");
   }
-  state.SetLabel(QStringLiteral("%1, %2 kB, %3")
-                     .arg(xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".ods"))
-                     .arg(QFile(path).size() / 1024)
-                     .arg(toList ? QStringLiteral("to the list shown")
-                                 : QStringLiteral("to the dialog shown"))
-                     .toStdString());
+  state.SetLabel(
+      QStringLiteral("%1, %2 kB, %3")
+          .arg(xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".ods"))
+          .arg(QFile(path).size() / 1024)
+          .arg(toList ? QStringLiteral("to the list shown") : QStringLiteral("to the dialog shown"))
+          .toStdString());
 }
 BENCHMARK(BM_OpenWorkbook)
     ->Arg(0)

@@ -55,6 +55,14 @@ QByteArray Zip(const std::vector<std::pair<QString, QByteArray>>& entries, bool 
   return buffer.data();
 }
 
+// Makes the zip's directory claim another unpacked size for the entry: the size 24 bytes into
+// the entry's header, which ends in its name 46 bytes in, written last in the zip.
+void ClaimSize(QByteArray& zip, const char* entry, quint32 size) {
+  const qsizetype header = zip.lastIndexOf(entry) - 46;
+  ASSERT_EQ(zip.mid(header, 4), QByteArray("PK\x01\x02"));
+  for (int k = 0; k < 4; ++k) zip[header + 24 + k] = static_cast<char>(size >> (8 * k));
+}
+
 const QByteArray kOdsType = "application/vnd.oasis.opendocument.spreadsheet";
 
 // An .ods's content.xml around one table's rows.
@@ -180,7 +188,7 @@ TEST(ReadWorkbook, RefusesWithACzechMessage) {
   const QByteArray bomb =
       Zip({{QStringLiteral("mimetype"), kOdsType},
            {QStringLiteral("content.xml"), OdsContent(QByteArray(2 * kBytesPerMiB, ' '))}});
-  // A tiny file whose one row is repeated a million times.
+  // A tiny file whose one row of two cells is repeated a million times.
   const QByteArray repeatedRow = Ods("<table:table-row table:number-rows-repeated=\"1000000\">" +
                                      kNumberCell + kNumberCell + "</table:table-row>");
 
@@ -189,10 +197,7 @@ TEST(ReadWorkbook, RefusesWithACzechMessage) {
   QByteArray lyingSize =
       Zip({{QStringLiteral("mimetype"), kOdsType},
            {QStringLiteral("content.xml"), OdsContent(QByteArray(2 * kBytesPerMiB, ' '))}});
-  // The entry's name is last written in the zip's directory, 46 bytes into its header.
-  const qsizetype directoryEntry = lyingSize.lastIndexOf("content.xml") - 46;
-  ASSERT_EQ(lyingSize.mid(directoryEntry, 4), QByteArray("PK\x01\x02"));
-  lyingSize.replace(directoryEntry + 24, 4, QByteArray("\x00\x04\x00\x00", 4));  // 1 KiB
+  ClaimSize(lyingSize, "content.xml", 1024);
 
   const Refusal cases[] = {
       {"CutShort", damaged, Bytes(damaged),
@@ -230,8 +235,11 @@ TEST(ReadWorkbook, RefusesWithACzechMessage) {
        lyingSize,
        QStringLiteral("sešit „/x/a.ods“ je poškozený a nelze jej přečíst"),
        {kBytesPerMiB, kMaxWorkbookCells}},
-      {"RepeatedRows", QStringLiteral("/x/a.ods"), repeatedRow,
-       QStringLiteral("sešit „/x/a.ods“ má víc než 1\u00A0000\u00A0000 buněk")},
+      {"RepeatedRows",
+       QStringLiteral("/x/a.ods"),
+       repeatedRow,
+       QStringLiteral("sešit „/x/a.ods“ má víc než 100\u00A0000 buněk"),
+       {kMaxUnpackedBytes, 100'000}},
       {"NoCell", QStringLiteral("/x/a.ods"),
        Ods("<table:table-row table:number-rows-repeated=\"1048576\"><table:table-cell "
            "table:number-columns-repeated=\"16384\"/></table:table-row>"),
@@ -246,12 +254,11 @@ TEST(ReadWorkbook, RefusesWithACzechMessage) {
   }
 }
 
-// The package's own limit: 64 MiB. (Stored, so that the test need not compress them.)
+// The package's own limit: 64 MiB. An entry that claims more is refused before it is inflated.
 TEST(ReadWorkbook, UnpacksAtMost64Mebibytes) {
-  const QByteArray bomb =
-      Zip({{QStringLiteral("mimetype"), kOdsType},
-           {QStringLiteral("content.xml"), OdsContent(QByteArray(kMaxUnpackedBytes, ' '))}},
-          true);
+  QByteArray bomb = Zip(
+      {{QStringLiteral("mimetype"), kOdsType}, {QStringLiteral("content.xml"), OdsContent({})}});
+  ClaimSize(bomb, "content.xml", kMaxUnpackedBytes + 1);
   EXPECT_EQ(ReadWorkbook(QStringLiteral("/x/a.ods"), bomb).warning,
             QStringLiteral("POZOR, sešit „/x/a.ods“ by se rozbalil na víc než 64 MiB, nic "
                            "nebylo přidáno."));

@@ -222,6 +222,21 @@ TEST_F(TableChoiceTest, SheetOfOneColumnIsTakenWhole) {
             QByteArray("Teplota °C\n21,5\n-3\n18,5\n"));
 }
 
+// "< Zpět" goes from the columns back to the sheets, where another sheet can be chosen.
+TEST_F(TableChoiceTest, BackToTheSheets) {
+  const DialogKeys keys({Qt::Key_Return}, [](TTableChoiceDialog& dialog) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("< &Zpět")) button->click();
+    }
+    auto* list = dialog.findChild<QTreeWidget*>();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Vyberte list"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+  });
+  form_->OpenListFile(Workbook("tabulka.xlsx"));
+  EXPECT_EQ(Items(), (std::vector<double>{21.5, -3, 18.5}));
+}
+
 // A dropped workbook adds its numbers; one of one column asks nothing.
 TEST_F(TableChoiceTest, DroppedWorkbookAppends) {
   AddItem(QStringLiteral("1"));

@@ -15,13 +15,17 @@ constexpr std::size_t kLongestNumber = 24;
 }  // namespace
 
 std::string ListFileText(std::span<const double> items, std::string_view heading) {
-  const std::string& separator = DecimalSeparatorText();
   std::string text;
-  text.reserve(heading.size() + 1 + items.size() * (kLongestNumber + separator.size()));
   if (!heading.empty()) {
     text += heading;
     text += '\n';
   }
+  AppendItemLines(text, items, DecimalSeparatorText());
+  return text;
+}
+
+void AppendItemLines(std::string& text, std::span<const double> items, std::string_view separator) {
+  text.reserve(text.size() + items.size() * (kLongestNumber + separator.size() + 1));
   for (const double item : items) {
     char digits[kLongestNumber + 8];
     const char* end = std::to_chars(digits, digits + sizeof digits, item).ptr;
@@ -34,7 +38,6 @@ std::string ListFileText(std::span<const double> items, std::string_view heading
     }
     text += '\n';
   }
-  return text;
 }
 
 }  // namespace statistika::core

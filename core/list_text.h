@@ -16,4 +16,7 @@ namespace statistika::core {
 // would lose digits.
 std::string ListFileText(std::span<const double> items, std::string_view heading = {});
 
+// Appends the items' lines as ListFileText writes them, with separator in place of ".".
+void AppendItemLines(std::string& text, std::span<const double> items, std::string_view separator);
+
 }  // namespace statistika::core

@@ -10,6 +10,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   fonts-dejavu-extra fonts-liberation2
   dpkg-dev file lintian desktop-file-utils appstream
+  xvfb xdotool
 )
 
 missing=()

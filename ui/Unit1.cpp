@@ -53,6 +53,7 @@ TForm1::TForm1(QStringList sampleIntroPaths) : intro_(std::move(sampleIntroPaths
   CreateHistory();
   CreateListActions();
   CreateResultsAction();
+  CreateRecoveryCopy();
   WireEvents();
   FormCreate();
 }

@@ -136,6 +136,7 @@ void TForm1::KeepListIn(const QString& path) {
   document_.saved = CurrentState();
   lastFolder_ = file.absolutePath();
   ShowTitle();
+  UpdateRecoveryCopy();
 }
 
 bool TForm1::HasUnsavedChanges() const {
@@ -217,12 +218,14 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
   // A logout does not wait for an answer.
   if (process::TerminationRequested()) {
+    EndRecoveryCopy();
     event->accept();
     return;
   }
   const bool closes = AskToKeepChanges();
   // A logout while the question waited closes the question first, and then the window.
   if (closes || process::TerminationRequested()) {
+    EndRecoveryCopy();
     event->accept();
   } else {
     event->ignore();

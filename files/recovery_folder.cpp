@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
 #include <cerrno>
@@ -27,6 +28,17 @@ std::unique_ptr<QLockFile> LockOf(const QString& copyPath) {
 }
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// A write killed between the temporary file's naming and its rename leaves it beside the copy, as
+// the copy's name with "." and six letters or digits (QSaveFile's). Once the copy's window is
+// gone, nothing finishes it.
+void RemoveUnfinishedWrites(const QDir& dir, const QString& copyName, const QStringList& names) {
+  const QRegularExpression unfinished(
+      QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(copyName)));
+  for (const QString& name : names) {
+    if (unfinished.match(name).hasMatch()) QFile::remove(dir.filePath(name));
+  }
+}
 
 }  // namespace
 
@@ -115,13 +127,15 @@ std::vector<ClaimedCopy> ClaimLeftCopies(const QString& folder) {
     if (name.endsWith(copySuffix)) {
       const QString path = dir.filePath(name);
       std::unique_ptr<QLockFile> lock = LockOf(path);
-      if (lock->tryLock(0)) claimed.push_back(ClaimedCopy(path, std::move(lock)));
+      if (!lock->tryLock(0)) continue;
+      RemoveUnfinishedWrites(dir, name, names);
+      claimed.push_back(ClaimedCopy(path, std::move(lock)));
     } else if (name.endsWith(lockSuffix)) {
       const QString copyName = name.chopped(std::ssize(kLockSuffix) - 1);
       if (present.contains(copyName)) continue;
       // The lock of a gone window, taken over, goes with the object that took it.
       const std::unique_ptr<QLockFile> lock = LockOf(dir.filePath(copyName));
-      [[maybe_unused]] const bool gone = lock->tryLock(0);
+      if (lock->tryLock(0)) RemoveUnfinishedWrites(dir, copyName, names);
     }
   }
   return claimed;

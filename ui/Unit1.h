@@ -289,7 +289,7 @@ class TForm1 : public QWidget {
   files::ClaimedCopy recoveryCopy_;  // claimed at the first copy written
   QDateTime lastChange_;             // of the list, for its copy
   bool copyFailureShown_ = false;    // until a copy is written again
-  // Goes before the claim above: what it was asked is done while the copy is still claimed.
+  // After the claim, so that it ends first: what it was asked is done while the copy is claimed.
   files::RecoveryCopyWriter recoveryWriter_{
       [this](const QString& failure) { CopyWritten(failure); }};
 };

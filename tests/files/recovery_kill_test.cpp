@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A program killed at any moment while it writes its recovery copy leaves the old copy or the
-// new one, whole, and nothing else.
+// new one, whole, and nothing the next start does not clear away.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "files/recovery_copy.h"
+#include "files/recovery_folder.h"
 #include "recovery_copies.h"
 
 namespace statistika::files {
@@ -63,14 +64,19 @@ TEST(KilledWhileWriting, LeavesTheOldCopyOrTheNewOneWhole) {
     ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit);
 
     const QByteArray left = Content(path);
-    const bool old = left == copies[0];
-    ASSERT_TRUE(old || left == copies[1]) << "kill " << kill << ": " << left.size() << " bytes";
-    ++found[old ? 0 : 1];
+    const bool first = left == copies[0];
+    ASSERT_TRUE(first || left == copies[1]) << "kill " << kill << ": " << left.size() << " bytes";
+    ++found[first ? 0 : 1];
     EXPECT_EQ(ReadRecoveryCopy(path).outcome, LeftCopy::Outcome::Read);
-    // No half-written file stays beside it.
-    EXPECT_EQ(QDir(folder.path())
-                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("kopie.obnova")});
+    // A temporary file the kill left is cleared away with the copy's claim at the next start.
+    const QDir dir(folder.path());
+    const auto entries = [&dir] {
+      return dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDir::Name);
+    };
+    const std::vector<ClaimedCopy> claimed = ClaimLeftCopies(folder.path());
+    EXPECT_EQ(claimed.size(), 1U);
+    EXPECT_EQ(entries(), (QStringList{"kopie.obnova", "kopie.obnova.lock"}));
   }
   // The kills fell on both copies, not always at the same point of the loop.
   EXPECT_GT(found[0], 0);

@@ -40,14 +40,15 @@ QString Found(const char* program) {
 class VirtualDisplay {
  public:
   VirtualDisplay() {
-    // -displayfd 1: it picks a free display and writes its number once it takes connections.
+    // -displayfd 1: it picks a free display and writes its number once it takes connections;
+    // -noreset: it does not start over whenever its last client goes.
     server_.start(Found("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                   QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp")});
-    if (server_.waitForReadyRead(kStartMs)) {
-      name_ = u':' + QString::fromLatin1(server_.readLine()).trimmed();
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                   QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    while (!server_.canReadLine() && server_.waitForReadyRead(kStartMs)) {
     }
+    if (server_.canReadLine()) name_ = u':' + QString::fromLatin1(server_.readLine()).trimmed();
   }
   ~VirtualDisplay() {
     server_.terminate();
@@ -138,6 +139,15 @@ class RecoveryProcessTest : public InWorkingFolder {
     QTest::qWait(150);
   }
 
+  // What the display and the folder show, for a failure's message.
+  std::string Shown() {
+    QStringList titles = Windows().keys();
+    return QStringLiteral("windows: „%1“; folder: %2; program: %3")
+        .arg(titles.join(QStringLiteral("“, „")), state_.Entries().join(u' '),
+             QString::fromLocal8Bit(program_.readAllStandardError()))
+        .toStdString();
+  }
+
   QStringList Copies() const {
     return state_.Entries().filter(QRegularExpression(QStringLiteral("\\.obnova$")));
   }
@@ -171,7 +181,7 @@ TEST_F(RecoveryProcessTest, KilledProgramsListComesBackAtTheNextStart) {
   // The list opened from the command line; the last item stored anew, one added, the one before
   // it selected. Then the program is killed before the interval of its last change is over.
   ASSERT_NO_FATAL_FAILURE(StartProgram({list}));
-  ASSERT_FALSE(Focus(title).isEmpty());
+  ASSERT_FALSE(Focus(title).isEmpty()) << Shown();
   Press(QStringLiteral("ctrl+a"));
   Type(QStringLiteral("3,3"));
   Press(QStringLiteral("Return"));
@@ -222,15 +232,15 @@ TEST_F(RecoveryProcessTest, KilledProgramsListComesBackAtTheNextStart) {
   // The program started again answers the question by its default button, «Obnovit», and
   // Ctrl+S writes the list back to its file, heading and every digit.
   ASSERT_NO_FATAL_FAILURE(StartProgram({}));
-  ASSERT_FALSE(Focus(QStringLiteral("statistika")).isEmpty());
+  ASSERT_FALSE(Focus(QStringLiteral("statistika")).isEmpty()) << Shown();
   Press(QStringLiteral("Return"));
-  ASSERT_FALSE(Focus(changed).isEmpty());
+  ASSERT_FALSE(Focus(changed).isEmpty()) << Shown();
   Press(QStringLiteral("ctrl+s"));
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return Content(list) == "Výška [cm]\n0,1\n1e-320\n3,3\n0,30000000000000004\n"; },
       kStartMs))
       << Content(list).toStdString();
-  EXPECT_FALSE(Focus(title).isEmpty());
+  EXPECT_FALSE(Focus(title).isEmpty()) << Shown();
   EXPECT_TRUE(Copies().isEmpty());
   program_.terminate();
   ASSERT_TRUE(program_.waitForFinished(kToolMs));

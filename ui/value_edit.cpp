@@ -11,10 +11,15 @@
 #include <memory>
 
 #include "core/column_text.h"
+#include "ui/field_text.h"
 
 namespace statistika::ui {
 
-TValueEdit::TValueEdit(QWidget* parent) : QLineEdit(parent) {}
+TValueEdit::TValueEdit(QWidget* parent) : QLineEdit(parent) {
+  // Typed or set by the program, the whole text is seen while a narrower face can hold it.
+  connect(this, &QLineEdit::textChanged, this,
+          [this](const QString& text) { FitFaceToText(*this, text); });
+}
 
 void TValueEdit::SetListPaste(std::function<void(const QString&)> pasteList) {
   pasteList_ = std::move(pasteList);

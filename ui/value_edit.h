@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The value field Edit2: a line edit whose paste hands a list on to the window, whose undo
 // and redo keys take back its own typing first and then, with no typing left to take back, fall
-// through to the window's history, and whose arrow keys step through the list.
+// through to the window's history, and whose arrow keys step through the list. Its face narrows
+// for a text wider than the field, whether typed or shown (FitFaceToText).
 #pragma once
 
 #include <QLineEdit>

@@ -17,8 +17,6 @@ constexpr int kStretchStep = 5;
 // Past the narrowest letters the face grows smaller, down to this size in pixels: small enough
 // for the longest modus, «-4,99999987716052E-93±5,00000000061728E-93», in its field.
 constexpr int kSmallestPixels = 6;
-// The room a line edit keeps between its frame and its text, on either side.
-constexpr int kLineEditInnerMargin = 2;
 // Where a field keeps the face it was given, before any narrowing.
 constexpr char kDesignedFace[] = "statistika_designedFace";
 
@@ -27,7 +25,7 @@ int TextRoom(const QLineEdit& field) {
                         ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field)
                         : 0;
   const QMargins margins = field.textMargins() + field.contentsMargins();
-  return field.width() - 2 * (frame + kLineEditInnerMargin) - margins.left() - margins.right();
+  return field.width() - 2 * (frame + kLineEditTextMargin) - margins.left() - margins.right();
 }
 
 QFont DesignedFace(QLineEdit& field) {

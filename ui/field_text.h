@@ -7,6 +7,9 @@ class QString;
 
 namespace statistika::ui {
 
+// The room Qt's line edit keeps between its contents and its text, on either side, in pixels.
+inline constexpr int kLineEditTextMargin = 2;
+
 // Gives the field the face in which the text is seen whole: its own face where the text fits,
 // narrower letters down to 70 % of their width for a wider text, and then a smaller face, down
 // to 6 pixels, for one wider still, so that «10000 z 10000», a figure with its exponent or a

@@ -2,11 +2,13 @@
 // A figure wider than its field is shown from its first character, as painted on the screen.
 #include "ui/field_text.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QtMath>
 #include <algorithm>
 
 #include "window_fixture.h"
@@ -129,6 +131,52 @@ INSTANTIATE_TEST_SUITE_P(
         LongText{"Deviation", "Edit10", {"1e200", "-1e200"}, "1,4142135623731E200"},
         LongText{"Variance", "Edit11", {"0,1", "0,2", "0,4"}, "0,0233333333333333"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The value field of an empty list shows its greyed "---" whether it has the keyboard or not;
+// with the keyboard, just after the cursor.
+TEST_F(WindowTest, PlaceholderIsPaintedWithTheKeyboardToo) {
+  QApplication::setActiveWindow(form_.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  QLineEdit& field = *form_->Edit2;
+  ASSERT_TRUE(field.text().isEmpty());
+  field.clearFocus();
+  const QImage without = field.grab().toImage();
+  field.setFocus();
+  ASSERT_TRUE(field.hasFocus());
+  const QImage with = field.grab().toImage();
+  ASSERT_EQ(with.size(), without.size());
+
+  // The placeholder's pixels inside the frame: those unlike the field's face, without the
+  // cursor's columns where the cursor is.
+  const qreal ratio = with.devicePixelRatio();
+  const QRect cursor = field.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  const int cursorLeft = qFloor(cursor.left() * ratio);
+  const int cursorRight = qCeil((cursor.right() + 1) * ratio);
+  const int inside = qRound(3 * ratio);
+  struct Ink {
+    int count = 0;
+    int left = 0;
+  };
+  const auto inkOf = [&](const QImage& image, bool withCursor) {
+    const QRgb face = image.pixel(inside, inside);
+    Ink ink{0, image.width()};
+    for (int x = inside; x < image.width() - inside; ++x) {
+      if (withCursor && x >= cursorLeft && x < cursorRight) continue;
+      for (int y = inside; y < image.height() - inside; ++y) {
+        if (image.pixel(x, y) != face) {
+          ++ink.count;
+          ink.left = std::min(ink.left, x);
+        }
+      }
+    }
+    return ink;
+  };
+  const Ink unfocused = inkOf(without, false);
+  const Ink focused = inkOf(with, true);
+  EXPECT_GT(unfocused.count, 0);
+  EXPECT_EQ(focused.count, unfocused.count);
+  EXPECT_GE(focused.left, cursorRight);
+}
 
 // A text wider than the smallest face keeps the field's own face and shows its start.
 TEST_F(WindowTest, TextWiderThanTheSmallestFaceShowsItsStart) {

@@ -24,9 +24,10 @@ TEST(ChartDescription, SaysWhatEachChartShows) {
       {{2.5},
        "Graf hodnot: 1 položka, maximum 2,5, aritmetický průměr 2,5",
        "Histogram: 100 tříd od 2,5 do 2,5, nejvíce položek (1) ve třídě 2,5±0"},
+      // 10 lies on the bound between bins 50 and 51, and belongs to the upper one.
       {{5, 10, 15, 10},
        "Graf hodnot: 4 položky, maximum 15, aritmetický průměr 10",
-       "Histogram: 100 tříd od 5 do 15, nejvíce položek (2) ve třídě 9,95±0,05"},
+       "Histogram: 100 tříd od 5 do 15, nejvíce položek (2) ve třídě 10,05±0,05"},
       {{-1, -2, -3, -4, -0.5},
        "Graf hodnot: 5 položek, maximum -0,5, aritmetický průměr -2,1",
        "Histogram: 100 tříd od -4 do -0,5, nejvíce položek (1) ve třídě -3,9825±0,0175"},

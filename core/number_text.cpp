@@ -119,6 +119,9 @@ ParsedText Parse(std::u32string_view s) {
 constexpr int kFigureDigits = 15;
 // The most a double's shortest round-trip decimal has.
 constexpr int kItemDigits = 17;
+// Numbers of 10^-4 and more, up to 15 integer digits, are written in fixed notation.
+constexpr int kLowestFixedExponent = -3;
+constexpr int kMostFixedIntegerDigits = 15;
 
 // |x| as significant digits d1…dk without trailing zeros, and n with |x| ≈ 0.d1…dk × 10^n.
 struct DecimalDigits {
@@ -183,12 +186,12 @@ bool ShortestDigits(double magnitude, DecimalDigits& result, int maxDigits) {
 
 // The digits in fixed notation from 0,000d… to 15 integer digits, in scientific notation
 // «d,ddE±x» beyond, with the regional decimal separator.
-std::string Laid(bool negative, const DecimalDigits& r) {
+std::string LaidOut(bool negative, const DecimalDigits& r) {
   const std::string_view digits(r.digits.data(), static_cast<std::size_t>(r.count));
   const int n = r.exponent;
   std::string text;
   if (negative) text += '-';
-  if (n >= -3 && n <= kFigureDigits) {
+  if (n >= kLowestFixedExponent && n <= kMostFixedIntegerDigits) {
     if (n <= 0) {
       text += '0';
       text += g_separatorText;
@@ -238,7 +241,7 @@ std::string FormatNumber(double x) {
       !ShortestDigits(std::fabs(x), r, kFigureDigits)) {
     r = RoundTo15Digits(std::fabs(x));
   }
-  return Laid(x < 0, r);
+  return LaidOut(x < 0, r);
 }
 
 std::string ItemText(double x) {
@@ -247,7 +250,7 @@ std::string ItemText(double x) {
   if (!std::isfinite(x)) return NotFiniteText(x);
   DecimalDigits r;
   ShortestDigits(std::fabs(x), r, kItemDigits);
-  return Laid(x < 0, r);
+  return LaidOut(x < 0, r);
 }
 
 std::string IntToStr(long long value) {

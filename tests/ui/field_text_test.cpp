@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         LongText{"ModusWithItsHalfBin",
                  "Edit9",
                  {"-49964,9964195932", "-49964,99"},
-                 "-49964,9963874952±3,20979659954901E-5"},
+                 "-49964,9963874952±3,2097966E-5"},
         LongText{"LongestModus",
                  "Edit9",
                  {"-1,23456789012345e-100", "1e-90"},

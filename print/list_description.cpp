@@ -134,7 +134,7 @@ class DocumentPainter {
     values_.reserve(static_cast<std::size_t>(count));
     valueWidth_ = Width(itemBold_, QStringLiteral("Hodnota"));
     for (const double value : list.Items()) {
-      values_.push_back(QText(core::FormatNumber(value)));
+      values_.push_back(QText(core::ItemText(value)));
       valueWidth_ = std::max(valueWidth_, Width(item_, values_.back()));
     }
     positionWidth_ = std::max(Width(itemBold_, QStringLiteral("Položka")),

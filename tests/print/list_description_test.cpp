@@ -113,6 +113,19 @@ TEST_F(ListDocumentTest, SmallListHasItsFiguresOnPageOneAndItsItemsOnPageTwo) {
   EXPECT_TRUE(HasRow(second, {QStringLiteral("strana 2 z 2")}));
 }
 
+// Items that differ only past the 15th digit are listed as they differ, beside their range, each
+// as the window shows it and the list file saves it.
+TEST_F(ListDocumentTest, ItemsAreWrittenWithEveryDigitTheyHold) {
+  Fill({100000000000000.1, 100000000000000.2, 100000000000000.4});
+  const QString pdf = WritePdf();
+  EXPECT_TRUE(
+      HasRow(PageText(pdf, 1), {QStringLiteral("Rozpětí (max − min)"), QStringLiteral("0,3")}));
+  const QString items = PageText(pdf, 2);
+  EXPECT_TRUE(HasRow(items, {QStringLiteral("1"), QStringLiteral("100000000000000,1")}));
+  EXPECT_TRUE(HasRow(items, {QStringLiteral("2"), QStringLiteral("100000000000000,2")}));
+  EXPECT_TRUE(HasRow(items, {QStringLiteral("3"), QStringLiteral("100000000000000,4")}));
+}
+
 // The items of a page as pdftotext lays them out: on each line pairs of position and value.
 struct PageItems {
   std::vector<int> positions;
@@ -171,7 +184,7 @@ TEST_F(ListDocumentTest, FullListHasEveryItemOnceInEntryOrder) {
     for (std::size_t i = 0; i < found.positions.size(); ++i) {
       const int position = found.positions[i];
       ASSERT_EQ(found.values[static_cast<qsizetype>(i)],
-                QText(core::FormatNumber(items[static_cast<std::size_t>(position - 1)])))
+                QText(core::ItemText(items[static_cast<std::size_t>(position - 1)])))
           << "item " << position;
     }
     next += static_cast<int>(found.positions.size());

@@ -23,18 +23,23 @@ std::string ListFileText(std::span<const double> items, std::string_view heading
     text += '\n';
   }
   for (const double item : items) {
-    char digits[kLongestNumber + 8];
-    const char* end = std::to_chars(digits, digits + sizeof digits, item).ptr;
-    for (const char* c = digits; c != end; ++c) {
-      if (*c == '.') {
-        text += separator;
-      } else {
-        text += *c;
-      }
-    }
+    AppendItemText(text, item);
     text += '\n';
   }
   return text;
+}
+
+void AppendItemText(std::string& text, double item) {
+  const std::string& separator = DecimalSeparatorText();
+  char digits[kLongestNumber + 8];
+  const char* end = std::to_chars(digits, digits + sizeof digits, item).ptr;
+  for (const char* c = digits; c != end; ++c) {
+    if (*c == '.') {
+      text += separator;
+    } else {
+      text += *c;
+    }
+  }
 }
 
 }  // namespace statistika::core

@@ -16,4 +16,7 @@ namespace statistika::core {
 // would lose digits.
 std::string ListFileText(std::span<const double> items, std::string_view heading = {});
 
+// Appends one item to text as a saved list writes it: «0,1», «1e-320», «-2,5e+20».
+void AppendItemText(std::string& text, double item);
+
 }  // namespace statistika::core

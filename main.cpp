@@ -1,28 +1,30 @@
 // SPDX-License-Identifier: MIT
 // The program: the command line, the application, its one window with the list file it was
 // given, and the event loop until the window closes.
+#include <QApplication>
+
+#include "process/command_line.h"
+#include "process/termination_signal.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
-#include "ui/command_line.h"
-#include "ui/termination_signal.h"
 
 int main(int argc, char** argv) {
-  using statistika::ui::CommandLine;
+  using statistika::process::CommandLine;
   // The usage and the version are answered before the application connects to a display, so
   // that they work in any terminal.
   const CommandLine early =
-      statistika::ui::ReadCommandLine(statistika::ui::ArgumentsOf(argc, argv));
+      statistika::process::ReadCommandLine(statistika::process::ArgumentsOf(argc, argv));
   if (early.action == CommandLine::Action::Usage || early.action == CommandLine::Action::Version)
-    return statistika::ui::AnswerWithoutWindow(early);
+    return statistika::process::AnswerWithoutWindow(early);
 
   statistika::ui::TApplication application(argc, argv);
   // Read again without Qt's own options, which the application has taken out.
-  const CommandLine command = statistika::ui::ReadCommandLine(application.arguments());
+  const CommandLine command = statistika::process::ReadCommandLine(application.arguments());
   if (command.action != CommandLine::Action::Start)
-    return statistika::ui::AnswerWithoutWindow(command);
+    return statistika::process::AnswerWithoutWindow(command);
 
   // A logout's SIGTERM closes the window, and the program ends as after its close button.
-  statistika::ui::TerminationSignal closeOnTerminate;
+  statistika::process::TerminationSignal closeOnTerminate(&QApplication::closeAllWindows);
   statistika::ui::TForm1 Form1;
   Form1.show();
   if (!command.file.isEmpty()) Form1.StartWithListFile(command.file);

@@ -8,12 +8,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "process/regional_settings.h"
 #include "ui/components.h"
 #include "ui/contrast.h"
 #include "ui/glyphs.h"
 #include "ui/layout.h"
 #include "ui/message_boxes.h"
-#include "ui/regional_settings.h"
 
 namespace statistika::ui {
 
@@ -40,7 +40,7 @@ QString QName(std::string_view name) { return QString::fromUtf8(name.data(), std
 }  // namespace
 
 TForm1::TForm1(QStringList sampleIntroPaths) : intro_(std::move(sampleIntroPaths)) {
-  ReadRegionalDecimalSeparator();
+  process::ReadRegionalDecimalSeparator();
 
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
@@ -183,7 +183,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LoadIntroText() {
-  const IntroText& intro = intro_.Read();
+  const files::IntroText& intro = intro_.Read();
   // The text the panel already shows would only be laid out anew, and would throw the reader
   // back to its top. Any change of the panel's text forgets which reading it shows.
   if (Memo1->property(kShownReading).toULongLong() == intro.reading) return;
@@ -204,7 +204,7 @@ void TForm1::ColourGlyphCaptions() {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) ReadRegionalDecimalSeparator();
+  if (event->type() == QEvent::LocaleChange) process::ReadRegionalDecimalSeparator();
   if (event->type() == QEvent::PaletteChange) ColourGlyphCaptions();
   QWidget::changeEvent(event);
 }

@@ -10,8 +10,8 @@
 
 #include "core/item_list.h"
 #include "core/statistics.h"
+#include "files/intro_text.h"
 #include "ui/credit_line.h"
-#include "ui/intro_text.h"
 #include "ui/list_dialogs.h"
 #include "ui/list_document.h"
 #include "ui/list_steps.h"
@@ -49,7 +49,7 @@ class TForm1 : public QWidget {
   // Builds the window from its layout and runs FormCreate. A new window starts from an empty
   // list, fresh statistics and the credit line's first position. Where the working directory
   // has no introductory text, the first of sampleIntroPaths that exists is shown.
-  explicit TForm1(QStringList sampleIntroPaths = SampleIntroPaths());
+  explicit TForm1(QStringList sampleIntroPaths = files::SampleIntroPaths());
   ~TForm1() override;
 
   // Components, in creation order.
@@ -246,10 +246,10 @@ class TForm1 : public QWidget {
 
   // The window's state from start to close. The chart mode is not here: it is the caption of
   // Button5.
-  core::ItemList list_;     // the items the user builds
-  core::Statistics stats_;  // the figures of the last recalculation
-  CreditMarquee credit_;    // the credit line and its position
-  IntroTextFile intro_;     // the introductory text, read again only when its file changed
+  core::ItemList list_;         // the items the user builds
+  core::Statistics stats_;      // the figures of the last recalculation
+  CreditMarquee credit_;        // the credit line and its position
+  files::IntroTextFile intro_;  // the introductory text, read again only when its file changed
   QUndoStack* history_;
   ListDocument document_;                 // the list's file
   HistoryState lastState_ = kStartState;  // the state the newest step recorded leads to

@@ -7,9 +7,6 @@
 
 namespace statistika::ui {
 
-// Qt's Czech translation, from Debian's qt6-translations-l10n.
-inline constexpr char kQtTranslation[] = "qtbase_cs";
-
 class TApplication : public QApplication {
  public:
   // The application title becomes the program file's name without its extension; Qt's texts

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/typeface.h"
+#include "charts/typeface.h"
 
 namespace statistika::ui {
 namespace {
@@ -19,7 +19,7 @@ constexpr double kLeastShift = 0.25;
 // Whole device pixels the thickening at the device pixel ratio falls short of.
 int MissingPixels(const QPainter& painter) {
   const qreal ratio = painter.device()->devicePixelRatioF();
-  if (ratio <= 1 || !EmboldenedByFontEngine(painter.font())) return 0;
+  if (ratio <= 1 || !charts::EmboldenedByFontEngine(painter.font())) return 0;
   const double missing = (ratio - 1) * QFontInfo(painter.font()).pixelSize() / kEmboldenDivisor;
   return missing < kLeastShift ? 0 : std::max(1, qRound(missing));
 }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "charts/typeface.h"
 #include "ui/field_text.h"
 
 namespace statistika::ui {
@@ -57,7 +58,7 @@ constexpr ControlLayout kControls[] = {
 };
 
 QFont FontFor(FontRole role) {
-  QFont font(QStringLiteral("Tahoma"));
+  QFont font(QString::fromLatin1(charts::kDesignedFamily));
   font.setPixelSize(role == FontRole::Heading ? 16 : 11);
   font.setBold(role != FontRole::Window);
   return font;

@@ -15,13 +15,13 @@
 #include <string>
 
 #include "core/list_text.h"
+#include "files/whole_file.h"
+#include "process/termination_signal.h"
 #include "ui/Unit1.h"
 #include "ui/chart_menu.h"
 #include "ui/components.h"
-#include "ui/list_reading.h"
+#include "ui/list_reading_boxes.h"
 #include "ui/message_boxes.h"
-#include "ui/termination_signal.h"
-#include "ui/whole_file.h"
 
 namespace statistika::ui {
 
@@ -84,10 +84,11 @@ void TForm1::OpenList() {
 }
 
 void TForm1::OpenListFile(const QString& path) {
-  const std::optional<QByteArray> text = ReadListFileOrTell(path, kListNotOpened);
+  const std::optional<QByteArray> text = ReadListFileOrTell(path, files::kListNotOpened);
   if (!text) return;
-  std::optional<ListText> read = ReadListTextOrWarn(
-      std::string_view(text->constData(), text->size()), core::ItemList::kCapacity, kListNotOpened);
+  std::optional<files::ListText> read =
+      ReadListTextOrWarn(std::string_view(text->constData(), text->size()),
+                         core::ItemList::kCapacity, files::kListNotOpened);
   if (!read) return;
   const QFileInfo file(path);
   lastFolder_ = file.absolutePath();
@@ -119,7 +120,7 @@ bool TForm1::SaveListAs() {
 
 bool TForm1::SaveListFile(const QString& path) {
   const std::string text = core::ListFileText(list_.Items(), document_.heading);
-  const QString reason = WriteWholeFile(path, QByteArrayView(text.data(), std::ssize(text)));
+  const QString reason = files::WriteWholeFile(path, QByteArrayView(text.data(), std::ssize(text)));
   if (!reason.isEmpty()) {
     ShowErrorBox(QStringLiteral("Seznam nelze uložit do „%1“ (%2).")
                      .arg(QDir::toNativeSeparators(path), reason));
@@ -215,13 +216,13 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   // A logout does not wait for an answer.
-  if (TerminationRequested()) {
+  if (process::TerminationRequested()) {
     event->accept();
     return;
   }
   const bool closes = AskToKeepChanges();
   // A logout while the question waited closes the question first, and then the window.
-  if (closes || TerminationRequested()) {
+  if (closes || process::TerminationRequested()) {
     event->accept();
   } else {
     event->ignore();

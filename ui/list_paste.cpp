@@ -3,7 +3,7 @@
 // or none does.
 #include "ui/Unit1.h"
 #include "ui/list_drop.h"
-#include "ui/list_reading.h"
+#include "ui/list_reading_boxes.h"
 #include "ui/message_boxes.h"
 #include "ui/value_edit.h"
 
@@ -26,7 +26,7 @@ void TForm1::DropListFile(const QString& path) {
 }
 
 void TForm1::AddListText(std::string_view utf8) {
-  const std::optional<ListText> read =
+  const std::optional<files::ListText> read =
       ReadListTextOrWarn(utf8, core::ItemList::kCapacity - list_.Count());
   if (!read || read->values.empty()) return;
   const std::vector<double>& values = read->values;

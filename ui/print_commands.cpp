@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include "files/whole_file.h"
+#include "print/list_description.h"
 #include "ui/Unit1.h"
-#include "ui/list_description.h"
 #include "ui/message_boxes.h"
-#include "ui/whole_file.h"
 
 namespace statistika::ui {
 
@@ -27,14 +27,14 @@ QAction* PrintCommand(QWidget* form, const QString& text, const QKeySequence& ke
   return action;
 }
 
-ListDescription DescriptionOf(const TForm1& form) {
+print::ListDescription DescriptionOf(const TForm1& form) {
   const QString file = form.ListFile();
-  return {file.isEmpty() ? QString::fromUtf8(kUnsavedListName) : QFileInfo(file).fileName(),
+  return {file.isEmpty() ? QString::fromUtf8(print::kUnsavedListName) : QFileInfo(file).fileName(),
           QDateTime::currentDateTime(), form.List(), form.Stats()};
 }
 
 // The pages the print dialog chose: all, or a range of them.
-PageRange PrintedPages(const QPrinter& printer) {
+print::PageRange PrintedPages(const QPrinter& printer) {
   if (printer.printRange() != QPrinter::PageRange || printer.fromPage() < 1) return {};
   return {printer.fromPage(), printer.toPage()};
 }
@@ -62,14 +62,15 @@ void TForm1::CreatePrintActions() {
 bool TForm1::PrintList() {
   if (list_.Count() == 0) return false;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(DocumentPageLayout());
-  printer.setDocName(QString::fromUtf8(kDocumentHeading));
-  printer.setCreator(QString::fromUtf8(kDocumentHeading));
+  printer.setPageLayout(print::DocumentPageLayout());
+  printer.setDocName(QString::fromUtf8(print::kDocumentHeading));
+  printer.setCreator(QString::fromUtf8(print::kDocumentHeading));
   if (!dialogs_->ChoosePrinter(this, printer)) return false;
   bool printed = false;
   {
     const BusyCursor busy;
-    printed = PaintListDocument(printer, DescriptionOf(*this), PrintedPages(printer)).has_value();
+    printed =
+        print::PaintListDocument(printer, DescriptionOf(*this), PrintedPages(printer)).has_value();
   }
   if (!printed) ShowErrorBox(QStringLiteral("Seznam nelze vytisknout."));
   return printed;
@@ -89,7 +90,7 @@ bool TForm1::SaveListPdfFile(const QString& path) {
   QString reason;
   {
     const BusyCursor busy;
-    reason = WriteWholeFile(path, ListDocumentPdf(DescriptionOf(*this)));
+    reason = files::WriteWholeFile(path, print::ListDocumentPdf(DescriptionOf(*this)));
   }
   if (!reason.isEmpty()) {
     ShowErrorBox(QStringLiteral("PDF nelze uložit do „%1“ (%2).")

@@ -28,9 +28,9 @@
 
 #include "core/number_text.h"
 #include "full_list.h"
+#include "process/command_line.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
-#include "ui/command_line.h"
 #include "ui/components.h"
 
 namespace statistika::ui {
@@ -192,9 +192,13 @@ BENCHMARK(BM_WindowShown)->Unit(benchmark::kMillisecond);
 
 int StartOnce(int argc, char** argv, std::chrono::steady_clock::time_point begin, bool fill) {
   // The command line is read twice, before and after the application, as main() does.
-  if (ReadCommandLine(ArgumentsOf(argc, argv)).action != CommandLine::Action::Start) return 1;
+  if (process::ReadCommandLine(process::ArgumentsOf(argc, argv)).action !=
+      process::CommandLine::Action::Start)
+    return 1;
   TApplication application(argc, argv);
-  if (ReadCommandLine(application.arguments()).action != CommandLine::Action::Start) return 1;
+  if (process::ReadCommandLine(application.arguments()).action !=
+      process::CommandLine::Action::Start)
+    return 1;
   TForm1 form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;

@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "core/item_list.h"
+#include "files/list_warnings.h"
 #include "keep_list_fixture.h"
 #include "ui/list_dialogs.h"
-#include "ui/list_warnings.h"
 
 namespace statistika::ui {
 

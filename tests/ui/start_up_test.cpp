@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "files/intro_text.h"
 #include "ui/components.h"
-#include "ui/intro_text.h"
 #include "window_fixture.h"
 
 namespace statistika::ui {
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](const QString& path) {
                                      QFile file(path);
                                      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                                     ASSERT_TRUE(file.resize(kMaxIntroBytes + 1));
+                                     ASSERT_TRUE(file.resize(files::kMaxIntroBytes + 1));
                                    },
                                    "File too large"}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -152,12 +152,12 @@ TEST_F(WindowFixture, PipeReplacingTheIntroIsReportedByTheNextCommand) {
 
 // A line of 1 MiB without a blank is shown whole, in lines the panel lays out quickly.
 TEST_F(WindowFixture, LongLineIsShownInPieces) {
-  const QByteArray line(kMaxIntroBytes, 'y');
+  const QByteArray line(files::kMaxIntroBytes, 'y');
   WriteIntro(line);
   Open();
   EXPECT_TRUE(boxes_.Seen().empty());
   const QStringList lines = PanelLines();
-  EXPECT_EQ(lines.size(), kMaxIntroBytes / kLongestPanelLine);
+  EXPECT_EQ(lines.size(), files::kMaxIntroBytes / files::kLongestPanelLine);
   EXPECT_EQ(lines.join(QString()), QString::fromLatin1(line));
   EXPECT_EQ(form_->Memo1->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }

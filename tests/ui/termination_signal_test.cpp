@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SIGTERM ends the program as its close button does: the window closes and the event loop
 // returns 0, also while a message box waits for its OK.
-#include "ui/termination_signal.h"
+#include "process/termination_signal.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QTimer>
 #include <csignal>
-#include <stdexcept>
 
 #include "ui/Unit1.h"
 #include "ui/message_boxes.h"
@@ -44,7 +43,7 @@ class TerminationTest : public InWorkingFolder {
 };
 
 TEST_F(TerminationTest, ClosesTheWindowAndEndsTheEventLoopNormally) {
-  TerminationSignal closeOnTerminate;
+  process::TerminationSignal closeOnTerminate(&QApplication::closeAllWindows);
   TForm1 form;
   form.show();
   QTimer::singleShot(0, &SendTerminationSignal);
@@ -53,7 +52,7 @@ TEST_F(TerminationTest, ClosesTheWindowAndEndsTheEventLoopNormally) {
 }
 
 TEST_F(TerminationTest, ClosesAnOpenMessageBoxFirst) {
-  TerminationSignal closeOnTerminate;
+  process::TerminationSignal closeOnTerminate(&QApplication::closeAllWindows);
   TForm1 form;
   form.show();
   // The second timer fires inside the box's own event loop.
@@ -69,7 +68,7 @@ TEST_F(TerminationTest, ClosesAnOpenMessageBoxFirst) {
 TEST_F(TerminationTest, ClosesAListWithUnsavedChangesWithoutAsking) {
   for (const bool inAFile : {true, false}) {
     for (const bool questionOpen : {false, true}) {
-      TerminationSignal closeOnTerminate;
+      process::TerminationSignal closeOnTerminate(&QApplication::closeAllWindows);
       TForm1 form;
       form.show();
       if (inAFile) {
@@ -84,21 +83,6 @@ TEST_F(TerminationTest, ClosesAListWithUnsavedChangesWithoutAsking) {
       EXPECT_FALSE(form.isVisible()) << inAFile << questionOpen;
     }
   }
-}
-
-TEST(TerminationSignalLifetime, PutsThePreviousHandlingBack) {
-  const auto before = std::signal(SIGTERM, SIG_IGN);
-  { TerminationSignal closeOnTerminate; }
-  EXPECT_EQ(std::signal(SIGTERM, before), SIG_IGN);
-}
-
-// The process has one handling of SIGTERM: a second instance would take it from the first.
-TEST(TerminationSignalLifetime, SecondInstanceIsRefused) {
-  {
-    TerminationSignal first;
-    EXPECT_THROW(TerminationSignal second, std::logic_error);
-  }
-  EXPECT_NO_THROW(TerminationSignal again);
 }
 
 }  // namespace

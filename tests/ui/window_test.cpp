@@ -159,10 +159,12 @@ TEST_F(WindowTest, ChartIsDescribedForScreenReaders) {
                                           "průměr 9,16666666666667"));
   Click(form_->Button5);
   EXPECT_EQ(description(), QStringLiteral("Histogram: 100 tříd od 5 do 12,5, nejvíce položek (1) "
-                                          "ve třídě 5,0375±0,0375"));
+                                          "ve třídě 5,0375±0,0375; krabicový graf: medián 10, "
+                                          "dolní kvartil 7,5, horní kvartil 11,25"));
   form_->History().undo();  // 15 again
   EXPECT_EQ(description(), QStringLiteral("Histogram: 100 tříd od 5 do 15, nejvíce položek (1) "
-                                          "ve třídě 5,05±0,05"));
+                                          "ve třídě 5,05±0,05; krabicový graf: medián 10, dolní "
+                                          "kvartil 7,5, horní kvartil 12,5"));
   for (int i = 0; i < 3; ++i) Click(form_->Button3);
   EXPECT_EQ(description(), QStringLiteral("Graf: seznam je prázdný"));
 }

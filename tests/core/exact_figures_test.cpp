@@ -333,7 +333,7 @@ TEST(ExactFigures, MostFrequentValuesAndOutliersAreNamedAsWritten) {
       {"one item", {2.5}, {{kFrequent, "žádná hodnota se neopakuje"}, {kOutliers, "žádné"}}},
       {"decimals and exponents as a saved list writes them",
        {0.1, 1e-320, 0.1, 1e-320, 2.5e20, 2.5e20},
-       {{kFrequent, "1e-320; 0,1; 2,5e+20 (po 2×)"}}},
+       {{kFrequent, "1E-320; 0,1; 2,5E20 (po 2×)"}}},
       {"-0 and 0 are one value", {-0.0, 0.0, 1}, {{kFrequent, "0 (2×)"}}},
       {"outliers on both sides",
        {-100, 1, 2, 3, 4, 5, 200, 300},

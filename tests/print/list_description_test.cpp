@@ -130,6 +130,8 @@ TEST_F(ListDocumentTest, ItemsAreWrittenWithEveryDigitTheyHold) {
   EXPECT_TRUE(HasRow(items, {QStringLiteral("1"), QStringLiteral("100000000000000,1")}));
   EXPECT_TRUE(HasRow(items, {QStringLiteral("2"), QStringLiteral("100000000000000,2")}));
   EXPECT_TRUE(HasRow(items, {QStringLiteral("3"), QStringLiteral("100000000000000,4")}));
+}
+
 // Texts too long for their column, many outliers of many digits, take more lines in their row:
 // each part of them is on page 1, and nothing runs into the right margin.
 TEST_F(ListDocumentTest, LongFigureTextsStayWithinThePage) {

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <span>
 
 #include "core/item_list.h"
-#include "core/list_text.h"
 #include "core/number_text.h"
 #include "files/whole_file.h"
 
@@ -23,6 +23,19 @@ constexpr std::string_view kHeadingKey = "nadpis ";
 constexpr std::string_view kPositionKey = "pozice ";
 constexpr std::string_view kChangedKey = "změna ";
 constexpr std::string_view kCountKey = "položky ";
+// "-2.2250738585072014e-308" is the longest a double's shortest digits get.
+constexpr std::size_t kLongestNumber = 24;
+
+// Each item with the shortest digits that read back to the same double, "." as its point: the
+// same under any regional settings, and safe in the writer's thread.
+void AppendItemLines(std::string& text, std::span<const double> items) {
+  text.reserve(text.size() + items.size() * (kLongestNumber + 1));
+  for (const double item : items) {
+    char digits[kLongestNumber + 8];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, item).ptr);
+    text += '\n';
+  }
+}
 
 std::string Escaped(std::string_view text) {
   std::string escaped;
@@ -150,7 +163,7 @@ std::string RecoveryCopyText(const RecoveryCopy& copy) {
   text += kCountKey;
   text += core::IntToStr(std::ssize(copy.items));
   text += '\n';
-  core::AppendItemLines(text, copy.items, ".");
+  AppendItemLines(text, copy.items);
   return text;
 }
 

@@ -32,9 +32,9 @@ struct RecoveryCopy {
 //   pozice 2
 //   změna 2024-05-03T12:32:05.123Z
 //   položky 3
-// and then the items, one a line as a saved list writes them (the shortest digits that read
-// back to the same double), with "." as the decimal point whatever the regional settings, so
-// that they read back bit for bit. In the file and the heading a line break is written "\n" and
+// and then the items, one a line with the shortest digits that read back to the same double
+// (std::to_chars), "." as the decimal point whatever the regional settings, so that they read
+// back bit for bit. In the file and the heading a line break is written "\n" and
 // a backslash "\\".
 std::string RecoveryCopyText(const RecoveryCopy& copy);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -151,8 +152,9 @@ class TForm1 : public QWidget {
   bool SaveListFile(const QString& path);
   // The file the list came from or went to last; empty for a list that never did.
   const QString& ListFile() const { return document_.file; }
-  // Whether the list has changed since it was last opened or saved. A list that never went to
-  // a file has nothing to save while it is empty.
+  // Whether the list has changed since it was last opened or saved, or its file has since been
+  // written with another list. A list that never went to a file has nothing to save while it is
+  // empty.
   bool HasUnsavedChanges() const;
   void SetFileDialogs(std::unique_ptr<ListFileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
   // The context menus: the list's commands, the history's and Kopírovat výsledky; the text
@@ -243,9 +245,10 @@ class TForm1 : public QWidget {
   HistoryState CurrentState() const;
   HistoryState NextState() const { return lastState_ + 1; }
   ListStep::Refresh Refresher();
-  // The position and value fields of an empty list as at start: "---".
+  // The position and value fields of an empty list as at start: "---", in the value field as
+  // its placeholder.
   void ShowNoItem();
-  // The current item, or "---" for an empty list.
+  // The current item, or none for an empty list.
   void ShowCurrentOrNoItem();
   // Runs a change of the list, computes its figures, records the step (null: the change is no
   // step) and shows the figures. When a figure of the changed list does not fit a double, the
@@ -284,7 +287,9 @@ class TForm1 : public QWidget {
   QUndoStack* history_;
   ListDocument document_;                 // the list's file
   HistoryState lastState_ = kStartState;  // the state the newest step recorded leads to
-  QString lastFolder_;  // the folder of the file last opened or saved; empty before the first
+  QString lastFolder_;       // the folder of the file last opened or saved; empty before the first
+  FileWrite lastWrite_ = 0;  // the window's writes of list files so far
+  QHash<QString, FileWrite> fileWrites_;  // the last write into each file, by its absolute path
   std::unique_ptr<ListFileDialogs> dialogs_ = std::make_unique<DesktopListFileDialogs>();
   files::ClaimedCopy recoveryCopy_;  // claimed at the first copy written
   QDateTime lastChange_;             // of the list, for its copy

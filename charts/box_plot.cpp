@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "charts/box_plot.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "charts/canvas.h"
 #include "charts/chart_geometry.h"
+#include "core/histogram.h"
 
 namespace statistika::charts {
 namespace {
@@ -13,24 +11,20 @@ namespace {
 // The box's fill: a light shade of the bars' red, which the black lines stand out on.
 constexpr Color kBoxFill{255, 204, 204};
 
-// The column a value falls in on the histogram's scale: the columns of the bar whose bin holds
-// it, the maximum in the last bar's right column.
+// The column a value falls in on the histogram's scale: one of the three columns of the bar whose
+// bin holds it, by the bins' own exact rule.
 class BoxColumns {
  public:
   explicit BoxColumns(const BoxPlotFigures& figures)
-      : minimum_(figures.Minimum), span_(core::Extended{figures.Maximum} - figures.Minimum) {}
+      : minimum_(figures.Minimum), maximum_(figures.Maximum) {}
 
   int Column(double value) const {
-    if (!(span_ > 0)) return kScaleLeft;
-    const core::Extended offset = std::floor(kScaleWidth * ((value - minimum_) / span_));
-    const core::Extended clamped =
-        std::clamp(offset, core::Extended{0}, core::Extended{kScaleWidth - 1});
-    return kScaleLeft + static_cast<int>(clamped);
+    return kScaleLeft + core::PartOfRange(value, minimum_, maximum_, kScaleWidth);
   }
 
  private:
-  core::Extended minimum_;
-  core::Extended span_;
+  double minimum_;
+  double maximum_;
 };
 
 // A vertical line over the rows [top, bottom).

@@ -34,7 +34,7 @@ std::string PeakText(int peak, int count) {
 
 HistogramChartFigures HistogramChartFiguresOf(const core::ItemList& list,
                                               const core::Statistics& stats) {
-  return {stats.Histogram, list.Count()};
+  return {stats.Histogram, list.Count(), BoxPlotFiguresOf(stats)};
 }
 
 void DrawHistogramChart(Canvas& canvas, const core::ItemList& list, const core::Statistics& stats) {
@@ -53,6 +53,7 @@ void DrawHistogramChart(Canvas& canvas, const HistogramChartFigures& figures) {
   }
 
   // The pen is not set here: it is solid black, as the canvas starts and the value chart ends.
+  DrawBoxPlot(canvas, figures.BoxPlot);
   canvas.SetBrushColor(Colors::kWhite);
   canvas.MoveTo(kAxisLeft, kBaseline);
   canvas.LineTo(kAxisRight, kBaseline);

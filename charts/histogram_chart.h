@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "charts/box_plot.h"
 #include "core/statistics.h"
 
 namespace statistika::core {
@@ -13,11 +14,12 @@ namespace statistika::charts {
 
 class Canvas;
 
-// What the histogram chart draws: the bins, 1-based as in the statistics, and the count of
-// items they share.
+// What the histogram chart draws: the bins, 1-based as in the statistics, the count of items
+// they share, and the box plot above them.
 struct HistogramChartFigures {
   std::array<int, core::kBinCount + 1> Histogram{};
   int Count = 0;
+  BoxPlotFigures BoxPlot;
 };
 
 HistogramChartFigures HistogramChartFiguresOf(const core::ItemList& list,
@@ -25,7 +27,7 @@ HistogramChartFigures HistogramChartFiguresOf(const core::ItemList& list,
 
 // One red bar per histogram bin, the fullest kFullHeight pixels high, and what that bin holds:
 // «nejvíce 325 položek (3,25 %)». Where one bin holds every item, its bar gives the scale alone.
-// Only for a non-empty list.
+// The box plot stands above it all, on the bars' scale. Only for a non-empty list.
 void DrawHistogramChart(Canvas& canvas, const HistogramChartFigures& figures);
 void DrawHistogramChart(Canvas& canvas, const core::ItemList& list, const core::Statistics& stats);
 

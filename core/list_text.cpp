@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/list_text.h"
 
-#include <charconv>
-
 #include "core/column_text.h"
 #include "core/number_text.h"
 
@@ -10,8 +8,9 @@ namespace statistika::core {
 
 namespace {
 
-// "-2.2250738585072014e-308" is the longest a double's shortest digits get.
-constexpr std::size_t kLongestNumber = 24;
+// "-2,2250738585072014E-308" is the longest an item's text gets, with a separator of up to 4
+// bytes.
+constexpr std::size_t kLongestItem = 27;
 
 // The heading as a line that reads back as it (ReadColumnText): as it is, or quoted where it has a
 // digit. Empty for a heading that no line keeps: one without a letter, or of several lines.
@@ -33,23 +32,14 @@ std::string HeadingLine(std::string_view heading) {
 }  // namespace
 
 std::string ListFileText(std::span<const double> items, std::string_view heading) {
-  const std::string& separator = DecimalSeparatorText();
   std::string text;
-  text.reserve(heading.size() + 1 + items.size() * (kLongestNumber + separator.size()));
+  text.reserve(heading.size() + 3 + items.size() * (kLongestItem + 1));
   if (const std::string line = HeadingLine(heading); !line.empty()) {
     text += line;
     text += '\n';
   }
   for (const double item : items) {
-    char digits[kLongestNumber + 8];
-    const char* end = std::to_chars(digits, digits + sizeof digits, item).ptr;
-    for (const char* c = digits; c != end; ++c) {
-      if (*c == '.') {
-        text += separator;
-      } else {
-        text += *c;
-      }
-    }
+    text += ItemText(item);
     text += '\n';
   }
   return text;

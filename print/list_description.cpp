@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -36,7 +37,7 @@ constexpr double kChartWidthMm = 160;
 
 // Type sizes, in points.
 constexpr double kHeadingPoints = 16;
-constexpr double kTextPoints = 9;
+constexpr double kTextPoints = 8;
 constexpr double kItemPoints = 9;
 constexpr double kFooterPoints = 9;
 
@@ -134,7 +135,7 @@ class DocumentPainter {
     values_.reserve(static_cast<std::size_t>(count));
     valueWidth_ = Width(itemBold_, QStringLiteral("Hodnota"));
     for (const double value : list.Items()) {
-      values_.push_back(QText(core::FormatNumber(value)));
+      values_.push_back(QText(core::ItemText(value)));
       valueWidth_ = std::max(valueWidth_, Width(item_, values_.back()));
     }
     positionWidth_ = std::max(Width(itemBold_, QStringLiteral("Položka")),
@@ -176,18 +177,58 @@ class DocumentPainter {
     PaintCharts(y, painted);
   }
 
-  // Both tables of figures, side by side where they fit, from y down; gives their height.
+  // Both tables of figures, side by side where they fit, from y down; gives their height. A long
+  // text (the interval, the outliers) takes more lines in its row rather than widen the table
+  // past the page.
   double PaintFigures(double y) {
     const FigureTable tables[] = {
         {QStringLiteral("Základní statistické parametry"), core::WindowFigures(description_.stats)},
         {QStringLiteral("Další statistické parametry"),
          core::FurtherFigures(description_.list, description_.stats)},
     };
-    const double left = TableWidth(tables[0]);
-    const bool sideBySide = left + Mm(kTableGapMm) + TableWidth(tables[1]) <= width_;
-    const double first = PaintTable(tables[0], 0, y);
-    if (sideBySide) return std::max(first, PaintTable(tables[1], left + Mm(kTableGapMm), y));
-    return first + Mm(kBlockGapMm) + PaintTable(tables[1], 0, y + first + Mm(kBlockGapMm));
+    const double unlimited = width_;
+    const double left = TableWidth(tables[0], unlimited);
+    const double gap = Mm(kTableGapMm);
+    const double besideLeft = width_ - left - gap - NameWidth(tables[1]) - Mm(kColumnGapMm);
+    const bool sideBySide = besideLeft >= WidestPiece(tables[1]) &&
+                            left + gap + TableWidth(tables[1], besideLeft) <= width_;
+    const double first = PaintTable(tables[0], 0, y, unlimited);
+    if (sideBySide) {
+      return std::max(first, PaintTable(tables[1], left + gap, y, besideLeft));
+    }
+    const double below = y + first + Mm(kBlockGapMm);
+    return first + Mm(kBlockGapMm) +
+           PaintTable(tables[1], 0, below, width_ - NameWidth(tables[1]) - Mm(kColumnGapMm));
+  }
+
+  // A figure's text in the pieces a line may end after: «od 1,2 » «do 3,4»; «2 – dolní: -9; »
+  // «horní: 8; » «9».
+  static QStringList Pieces(const QString& text) {
+    static const QRegularExpression breaks(QStringLiteral("(?<=; )|(?= do )"));
+    return text.split(breaks, Qt::SkipEmptyParts);
+  }
+  double WidestPiece(const FigureTable& table) const {
+    double widest = 0;
+    for (const core::FigureRow& row : table.rows) {
+      for (const QString& piece : Pieces(QText(row.text))) {
+        widest = std::max(widest, Width(text_, piece.trimmed()));
+      }
+    }
+    return widest;
+  }
+  // The text's lines, as many pieces on each as fit the width; a piece wider stands alone.
+  QStringList Lines(const QString& text, double width) const {
+    QStringList lines;
+    QString line;
+    for (const QString& piece : Pieces(text)) {
+      if (!line.isEmpty() && Width(text_, (line + piece).trimmed()) > width) {
+        lines << line.trimmed();
+        line.clear();
+      }
+      line += piece;
+    }
+    lines << line.trimmed();
+    return lines;
   }
 
   double NameWidth(const FigureTable& table) const {
@@ -197,24 +238,30 @@ class DocumentPainter {
     }
     return width;
   }
-  double TableWidth(const FigureTable& table) const {
+  // The table's width with its values' lines at most valueWidth wide.
+  double TableWidth(const FigureTable& table, double valueWidth) const {
     double values = 0;
     for (const core::FigureRow& row : table.rows) {
-      values = std::max(values, Width(text_, QText(row.text)));
+      for (const QString& line : Lines(QText(row.text), valueWidth)) {
+        values = std::max(values, Width(text_, line));
+      }
     }
     return std::max(Width(bold_, table.title), NameWidth(table) + Mm(kColumnGapMm) + values);
   }
 
-  // The title, then a row for each figure: its name, and its text aligned right.
-  double PaintTable(const FigureTable& table, double x, double top) {
+  // The title, then a row for each figure: its name, and its text aligned right, on as many
+  // lines as it needs.
+  double PaintTable(const FigureTable& table, double x, double top, double valueWidth) {
     double y = top;
     Write(bold_, x, y, table.title);
     y += RowHeight(bold_);
-    const double right = x + TableWidth(table);
+    const double right = x + TableWidth(table, valueWidth);
     for (const core::FigureRow& row : table.rows) {
       Write(text_, x, y, QText(row.name));
-      WriteRightAligned(text_, right, y, QText(row.text));
-      y += RowHeight(text_);
+      for (const QString& line : Lines(QText(row.text), valueWidth)) {
+        WriteRightAligned(text_, right, y, line);
+        y += RowHeight(text_);
+      }
     }
     return y - top;
   }

@@ -11,12 +11,14 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "charts/canvas.h"
 #include "charts/chart_geometry.h"
 #include "charts/histogram_chart.h"
+#include "charts/typeface.h"
 #include "charts/value_chart.h"
 #include "core/figure_rows.h"
 #include "core/item_list.h"
@@ -54,6 +56,10 @@ constexpr double kRowSpacing = 1.2;
 
 // The resolution of the PDF: Qt's default for QPdfWriter, fine enough for any placement.
 constexpr int kPdfDotsPerInch = 1200;
+
+constexpr double kPercent = 100;
+// Halvings in the search for the figures' value column: to far below a device pixel.
+constexpr int kValueRoomHalvings = 40;
 
 QString QText(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -150,9 +156,8 @@ class DocumentPainter {
   }
 
   void PaintFirstPage(PaintedDocument& painted) {
-    double y = 0;
-    Write(heading_, 0, y, QString::fromUtf8(kDocumentHeading));
-    y += RowHeight(heading_) + Mm(kBlockGapMm) / 2;
+    const QString heading = QString::fromUtf8(kDocumentHeading);
+    Write(heading_, 0, 0, heading);
 
     const core::ItemList& list = description_.list;
     const QString facts[][2] = {
@@ -162,12 +167,23 @@ class DocumentPainter {
         {QStringLiteral("Počet položek:"), QText(core::IntToStr(list.Count()))},
     };
     double labelWidth = 0;
-    for (const auto& fact : facts) labelWidth = std::max(labelWidth, Width(bold_, fact[0]));
+    double valueWidth = 0;
     for (const auto& fact : facts) {
-      Write(bold_, 0, y, fact[0]);
-      Write(text_, labelWidth + Mm(kColumnGapMm), y, fact[1]);
+      labelWidth = std::max(labelWidth, Width(bold_, fact[0]));
+      valueWidth = std::max(valueWidth, Width(text_, fact[1]));
+    }
+    // The facts stand at the right beside the heading, which leaves the charts the page's
+    // height for their full width; under it where a long name of the list needs the width.
+    const double factsWidth = labelWidth + Mm(kColumnGapMm) + valueWidth;
+    const bool beside = Width(heading_, heading) + Mm(kTableGapMm) + factsWidth <= width_;
+    const double factsLeft = beside ? width_ - factsWidth : 0;
+    double y = beside ? 0 : RowHeight(heading_) + Mm(kBlockGapMm) / 2;
+    for (const auto& fact : facts) {
+      Write(bold_, factsLeft, y, fact[0]);
+      Write(text_, factsLeft + labelWidth + Mm(kColumnGapMm), y, fact[1]);
       y += RowHeight(text_);
     }
+    y = std::max(y, RowHeight(heading_));
     if (list.Count() == 0) return;
 
     y += Mm(kBlockGapMm);
@@ -176,18 +192,68 @@ class DocumentPainter {
     PaintCharts(y, painted);
   }
 
-  // Both tables of figures, side by side where they fit, from y down; gives their height.
+  // Both tables of figures side by side, from y down; gives their height. The value column is as
+  // wide as the two tables leave it; a longer value reaches to the left as far as its own name
+  // lets it, and one wider still is written narrowed, as the window's fields narrow their face.
+  // Only a page too narrow for that (a paper chosen in the print dialog) stacks the tables, each
+  // as wide as the page.
   double PaintFigures(double y) {
     const FigureTable tables[] = {
         {QStringLiteral("Základní statistické parametry"), core::WindowFigures(description_.stats)},
         {QStringLiteral("Další statistické parametry"),
          core::FurtherFigures(description_.list, description_.stats)},
     };
-    const double left = TableWidth(tables[0]);
-    const bool sideBySide = left + Mm(kTableGapMm) + TableWidth(tables[1]) <= width_;
-    const double first = PaintTable(tables[0], 0, y);
-    if (sideBySide) return std::max(first, PaintTable(tables[1], left + Mm(kTableGapMm), y));
-    return first + Mm(kBlockGapMm) + PaintTable(tables[1], 0, y + first + Mm(kBlockGapMm));
+    if (const std::optional<double> room = SideBySideValueRoom(tables)) {
+      const double first = PaintTable(tables[0], 0, y, *room);
+      const double second = TableWidth(tables[0], *room) + Mm(kTableGapMm);
+      return std::max(first, PaintTable(tables[1], second, y, *room));
+    }
+    const auto pageWide = [this](const FigureTable& table) {
+      return width_ - NameWidth(table) - Mm(kColumnGapMm);
+    };
+    const double first = PaintTable(tables[0], 0, y, pageWide(tables[0]));
+    return first + Mm(kBlockGapMm) +
+           PaintTable(tables[1], 0, y + first + Mm(kBlockGapMm), pageWide(tables[1]));
+  }
+
+  // The widest value column that lets both tables stand side by side, the same for both: their
+  // widest values where the page has the width, else the widest that fits. Nothing when a value
+  // does not fit its row even in the narrowest face.
+  std::optional<double> SideBySideValueRoom(const FigureTable (&tables)[2]) const {
+    const auto fits = [&](double room) {
+      return TableWidth(tables[0], room) + Mm(kTableGapMm) + TableWidth(tables[1], room) <= width_;
+    };
+    const double widest = std::max(ValuesWidth(tables[0]), ValuesWidth(tables[1]));
+    if (fits(widest)) return widest;
+    double room = 0;
+    double tooWide = widest;
+    for (int halving = 0; halving < kValueRoomHalvings; ++halving) {
+      const double middle = (room + tooWide) / 2;
+      (fits(middle) ? room : tooWide) = middle;
+    }
+    for (const FigureTable& table : tables) {
+      for (const core::FigureRow& row : table.rows) {
+        if (!FitsNarrowed(QText(row.text), RowValueRoom(table, row, room))) return std::nullopt;
+      }
+    }
+    return room;
+  }
+
+  // How wide the row's value may be: from its name's end to the table's right edge.
+  double RowValueRoom(const FigureTable& table, const core::FigureRow& row,
+                      double valueRoom) const {
+    return TableWidth(table, valueRoom) - Width(text_, QText(row.name)) - Mm(kColumnGapMm);
+  }
+
+  // How far the figure's text is narrowed to fit room: 1 where it fits as it is, and no further
+  // than the narrowest face the window's fields take.
+  double Narrowing(const QString& text, double room) const {
+    const double width = Width(text_, text);
+    if (width <= room) return 1;
+    return std::max(room / width, charts::kNarrowestStretch / kPercent);
+  }
+  bool FitsNarrowed(const QString& text, double room) const {
+    return Width(text_, text) * charts::kNarrowestStretch / kPercent <= room;
   }
 
   double NameWidth(const FigureTable& table) const {
@@ -197,23 +263,36 @@ class DocumentPainter {
     }
     return width;
   }
-  double TableWidth(const FigureTable& table) const {
-    double values = 0;
+  double ValuesWidth(const FigureTable& table) const {
+    double width = 0;
     for (const core::FigureRow& row : table.rows) {
-      values = std::max(values, Width(text_, QText(row.text)));
+      width = std::max(width, Width(text_, QText(row.text)));
     }
-    return std::max(Width(bold_, table.title), NameWidth(table) + Mm(kColumnGapMm) + values);
+    return width;
+  }
+  // The table's width with its values in a column at most valueRoom wide.
+  double TableWidth(const FigureTable& table, double valueRoom) const {
+    return std::max(Width(bold_, table.title), NameWidth(table) + Mm(kColumnGapMm) +
+                                                   std::min(ValuesWidth(table), valueRoom));
   }
 
-  // The title, then a row for each figure: its name, and its text aligned right.
-  double PaintTable(const FigureTable& table, double x, double top) {
+  // The title, then a row for each figure: its name, and its text aligned right, in a column
+  // valueRoom wide at most or, for a longer text, in the room its row leaves.
+  double PaintTable(const FigureTable& table, double x, double top, double valueRoom) {
     double y = top;
     Write(bold_, x, y, table.title);
     y += RowHeight(bold_);
-    const double right = x + TableWidth(table);
+    const double right = x + TableWidth(table, valueRoom);
     for (const core::FigureRow& row : table.rows) {
       Write(text_, x, y, QText(row.name));
-      WriteRightAligned(text_, right, y, QText(row.text));
+      const QString value = QText(row.text);
+      const double narrowing = Narrowing(value, RowValueRoom(table, row, valueRoom));
+      // Narrowed in the same face, its glyphs drawn narrower: the PDF keeps it as text.
+      painter_.save();
+      painter_.translate(right - Width(text_, value) * narrowing, y);
+      painter_.scale(narrowing, 1);
+      Write(text_, 0, 0, value);
+      painter_.restore();
       y += RowHeight(text_);
     }
     return y - top;
@@ -331,6 +410,16 @@ std::optional<PaintedDocument> PaintListDocument(QPagedPaintDevice& device,
   return painted;
 }
 
+QString DocumentTitle(const ListDescription& description) {
+  return QString::fromUtf8(kDocumentHeading) + QStringLiteral(" – ") + description.listName;
+}
+
+int ListDocumentPages(QPagedPaintDevice& device, const ListDescription& description) {
+  // Laid out only: the painter is never begun.
+  QPainter painter;
+  return DocumentPainter(painter, device, description).Pages();
+}
+
 QByteArray ListDocumentPdf(const ListDescription& description) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -338,8 +427,7 @@ QByteArray ListDocumentPdf(const ListDescription& description) {
   QPdfWriter writer(&buffer);
   writer.setResolution(kPdfDotsPerInch);
   writer.setPageLayout(DocumentPageLayout());
-  writer.setTitle(QString::fromUtf8(kDocumentHeading) + QStringLiteral(" – ") +
-                  description.listName);
+  writer.setTitle(DocumentTitle(description));
   writer.setCreator(QString::fromUtf8(kDocumentHeading));
   // A PDF writer on a buffer of its own is always painted on.
   PaintListDocument(writer, description);

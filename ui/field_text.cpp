@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include "charts/typeface.h"
+
 namespace statistika::ui {
 
 namespace {
 
-// A display field narrows its face this far at most; narrower, digits no longer read apart.
-constexpr int kNarrowestStretch = 70;
 // The room a line edit keeps between its frame and its text, on either side.
 constexpr int kLineEditInnerMargin = 2;
 
@@ -28,8 +28,9 @@ void FitFace(QLineEdit& field, const QString& text) {
   font.setStretch(QFont::Unstretched);
   const int room = TextRoom(field);
   int stretch = QFont::Unstretched;
-  while (stretch > kNarrowestStretch && QFontMetrics(font).horizontalAdvance(text) > room) {
-    stretch -= 5;
+  while (stretch > charts::kNarrowestStretch &&
+         QFontMetrics(font).horizontalAdvance(text) > room) {
+    stretch -= charts::kStretchStep;
     font.setStretch(stretch);
   }
   if (QFontMetrics(font).horizontalAdvance(text) > room) font.setStretch(QFont::Unstretched);

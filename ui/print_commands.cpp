@@ -27,6 +27,7 @@ QAction* PrintCommand(QWidget* form, const QString& text, const QKeySequence& ke
   return action;
 }
 
+// A list's description made now.
 print::ListDescription DescriptionOf(const TForm1& form) {
   const QString file = form.ListFile();
   return {file.isEmpty() ? QString::fromUtf8(print::kUnsavedListName) : QFileInfo(file).fileName(),
@@ -63,9 +64,11 @@ bool TForm1::PrintList() {
   if (list_.Count() == 0) return false;
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(print::DocumentPageLayout());
-  printer.setDocName(QString::fromUtf8(print::kDocumentHeading));
+  // The print queue's name of the job, and the title of a PDF printed to a file.
+  printer.setDocName(print::DocumentTitle(DescriptionOf(*this)));
   printer.setCreator(QString::fromUtf8(print::kDocumentHeading));
-  if (!dialogs_->ChoosePrinter(this, printer)) return false;
+  const PrintOffer offer{SuggestedPdfFile(), print::ListDocumentPages(printer, DescriptionOf(*this))};
+  if (!dialogs_->ChoosePrinter(this, printer, offer)) return false;
   bool printed = false;
   {
     const BusyCursor busy;
@@ -76,12 +79,15 @@ bool TForm1::PrintList() {
   return printed;
 }
 
-bool TForm1::SaveListPdf() {
-  if (list_.Count() == 0) return false;
+QString TForm1::SuggestedPdfFile() const {
   const QString base = document_.file.isEmpty() ? QString::fromUtf8(kSuggestedPdfBase)
                                                 : QFileInfo(document_.file).completeBaseName();
-  const QString path =
-      dialogs_->PdfFileToSave(this, QDir(StartFolder()).filePath(base + QStringLiteral(".pdf")));
+  return QDir(StartFolder()).filePath(base + QStringLiteral(".pdf"));
+}
+
+bool TForm1::SaveListPdf() {
+  if (list_.Count() == 0) return false;
+  const QString path = dialogs_->PdfFileToSave(this, SuggestedPdfFile());
   if (path.isEmpty()) return false;
   return SaveListPdfFile(path);
 }

@@ -20,9 +20,9 @@ DroppedFile Unreadable(const QString& message) {
 }
 
 DroppedFile CannotRead(const QString& path, int error, const char* notDone) {
-  return Unreadable(QStringLiteral("Soubor %1 nelze přečíst (%2)")
-                        .arg(Quoted(path), SystemErrorText(error)) +
-                    NotDoneEnding(notDone));
+  return Unreadable(
+      QStringLiteral("Soubor %1 nelze přečíst (%2)").arg(Quoted(path), SystemErrorText(error)) +
+      NotDoneEnding(notDone));
 }
 
 // A size as the messages name it: in MiB when it is a whole number of them.

@@ -272,8 +272,8 @@ class DocumentPainter {
   }
   // The table's width with its values in a column at most valueRoom wide.
   double TableWidth(const FigureTable& table, double valueRoom) const {
-    return std::max(Width(bold_, table.title), NameWidth(table) + Mm(kColumnGapMm) +
-                                                   std::min(ValuesWidth(table), valueRoom));
+    return std::max(Width(bold_, table.title),
+                    NameWidth(table) + Mm(kColumnGapMm) + std::min(ValuesWidth(table), valueRoom));
   }
 
   // The title, then a row for each figure: its name, and its text aligned right, in a column

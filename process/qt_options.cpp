@@ -9,8 +9,8 @@ namespace {
 
 enum class Takes {
   Nothing,
-  NextAlways,      // the next argument; at the end of the line the option alone
-  NextIfThereIs,   // the next argument where one follows; at the end the option stays
+  NextAlways,     // the next argument; at the end of the line the option alone
+  NextIfThereIs,  // the next argument where one follows; at the end the option stays
 };
 
 struct QtOption {

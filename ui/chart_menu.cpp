@@ -43,7 +43,8 @@ QString SaveChart(const charts::ChartDrawing& drawing, const QString& path) {
       HasSuffix(path, kSvgSuffix) ? charts::ChartSvg(drawing) : charts::ChartPng(drawing);
   const QString reason = files::WriteWholeFile(path, bytes);
   if (reason.isEmpty()) return {};
-  return QStringLiteral("Graf nelze uložit do „%1“ (%2).").arg(QDir::toNativeSeparators(path), reason);
+  return QStringLiteral("Graf nelze uložit do „%1“ (%2).")
+      .arg(QDir::toNativeSeparators(path), reason);
 }
 
 void CopyChart(const charts::ChartDrawing& drawing) {

@@ -28,8 +28,7 @@ void FitFace(QLineEdit& field, const QString& text) {
   font.setStretch(QFont::Unstretched);
   const int room = TextRoom(field);
   int stretch = QFont::Unstretched;
-  while (stretch > charts::kNarrowestStretch &&
-         QFontMetrics(font).horizontalAdvance(text) > room) {
+  while (stretch > charts::kNarrowestStretch && QFontMetrics(font).horizontalAdvance(text) > room) {
     stretch -= charts::kStretchStep;
     font.setStretch(stretch);
   }

@@ -67,7 +67,8 @@ bool TForm1::PrintList() {
   // The print queue's name of the job, and the title of a PDF printed to a file.
   printer.setDocName(print::DocumentTitle(DescriptionOf(*this)));
   printer.setCreator(QString::fromUtf8(print::kDocumentHeading));
-  const PrintOffer offer{SuggestedPdfFile(), print::ListDocumentPages(printer, DescriptionOf(*this))};
+  const PrintOffer offer{SuggestedPdfFile(),
+                         print::ListDocumentPages(printer, DescriptionOf(*this))};
   if (!dialogs_->ChoosePrinter(this, printer, offer)) return false;
   bool printed = false;
   {

@@ -114,7 +114,8 @@ TEST(HistogramChart, WritesWhatTheFullestBinHolds) {
       {"1 of 2", {0, 10}, "TextOut 30 35 nejvíce 1 položka (50 %)"},
       // The share to three significant digits.
       {"2 of 3", {0, 0, 10}, "TextOut 30 35 nejvíce 2 položky (66,7 %)"},
-      {"1 of 14", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
+      {"1 of 14",
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
        "TextOut 30 35 nejvíce 1 položka (7,14 %)"},
       {"4 of 5", {0, 0, 0, 0, 10}, "TextOut 30 35 nejvíce 4 položky (80 %)"},
       {"5 of 6", {0, 0, 0, 0, 0, 10}, "TextOut 30 35 nejvíce 5 položek (83,3 %)"},

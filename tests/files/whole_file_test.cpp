@@ -111,8 +111,7 @@ class WholeFileTest : public ::testing::Test {
     while ((got = ::read(answer[0], piece, sizeof piece)) > 0) reason.append(piece, got);
     ::close(answer[0]);
     int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       ADD_FAILURE() << "the child ended with status " << status;
       return std::nullopt;
     }
@@ -154,11 +153,11 @@ TEST_F(WholeFileTest, ReadOnlyFileInAWritableFolderIsRefused) {
 // write is written in place, as the same file.
 struct InPlaceCase {
   const char* name;
-  mode_t fileMode;            // 0: no file under the name
-  QByteArray content;         // the new content
-  rlim_t sizeLimit;           // the largest file the user may write: a full disk
-  const char* reason;         // the answer
-  QByteArray contentAfter;    // null: no file
+  mode_t fileMode;          // 0: no file under the name
+  QByteArray content;       // the new content
+  rlim_t sizeLimit;         // the largest file the user may write: a full disk
+  const char* reason;       // the answer
+  QByteArray contentAfter;  // null: no file
 };
 
 void PrintTo(const InPlaceCase& c, std::ostream* out) { *out << c.name; }

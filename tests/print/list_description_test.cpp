@@ -277,9 +277,9 @@ TEST_F(ListDocumentTest, LongFigureKeepsTheTablesSideBySideAndTheChartsWhole) {
   // The first rows of both tables on one line.
   EXPECT_TRUE(HasRow(first, {QStringLiteral("Součet"), QStringLiteral("9,99999999999999E-299"),
                              QStringLiteral("Počet položek"), QStringLiteral("2")}));
-  EXPECT_TRUE(HasRow(first, {QStringLiteral("Rozptyl"), QStringLiteral("0"),
-                             QStringLiteral("Horní kvartil Q₃"),
-                             QStringLiteral("7,43827160549382E-299")}));
+  EXPECT_TRUE(
+      HasRow(first, {QStringLiteral("Rozptyl"), QStringLiteral("0"),
+                     QStringLiteral("Horní kvartil Q₃"), QStringLiteral("7,43827160549382E-299")}));
   // Every figure whole, however narrowed.
   std::vector<core::FigureRow> figures = core::WindowFigures(stats_);
   for (core::FigureRow& row : core::FurtherFigures(list_, stats_)) figures.push_back(row);
@@ -304,7 +304,8 @@ TEST_F(ListDocumentTest, NarrowPageStacksTheTables) {
                               QStringLiteral("Počet položek")}));
   EXPECT_TRUE(HasRow(first, {QStringLiteral("Počet položek"), QStringLiteral("2")}));
   EXPECT_GT(painted_->valueChart.width(), 0);
-  EXPECT_LT(painted_->histogramChart.bottom(), QPageSize(QPageSize::A6).rect(QPageSize::Point).height());
+  EXPECT_LT(painted_->histogramChart.bottom(),
+            QPageSize(QPageSize::A6).rect(QPageSize::Point).height());
 }
 
 }  // namespace

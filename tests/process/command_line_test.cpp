@@ -141,7 +141,10 @@ TEST(ProgramCommandLine, AnswersWithoutADisplay) {
       {{"--bogus"}, 2, {}, Refused("neznámá volba „--bogus“")},
       {{"a.txt", "b.txt"}, 2, {}, Refused("otevřít lze jen jeden soubor, ne „a.txt“ a „b.txt“")},
       {{"-style", "Fusion", "--nic"}, 2, {}, Refused("neznámá volba „--nic“")},
-      {{"-platform", "xcb", "-display", ":99", "-x", "a.txt"}, 2, {}, Refused("neznámá volba „-x“")},
+      {{"-platform", "xcb", "-display", ":99", "-x", "a.txt"},
+       2,
+       {},
+       Refused("neznámá volba „-x“")},
   };
   QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
   noDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -166,6 +166,7 @@ TEST_F(PrintCommandsTest, SavedPdfDescribesTheListAndChangesNothing) {
   // A list without a file suggests its name in the home folder.
   EXPECT_EQ(output_->suggestions, QStringList{QDir::home().filePath(QStringLiteral("seznam.pdf"))});
   EXPECT_EQ(PdfPageCount(pdf), 2);
+  EXPECT_EQ(PdfTitle(pdf), QStringLiteral("Statistické výpočty – neuložený seznam"));
   const QString first = PageText(pdf, 1);
   EXPECT_TRUE(first.contains(QStringLiteral("Statistické výpočty")));
   EXPECT_TRUE(first.contains(QStringLiteral("neuložený seznam")));
@@ -337,7 +338,8 @@ TEST_F(PrintCommandsTest, PrintDialogOffersTheListsPdfAndItsPages) {
     dialog->reject();
   });
   QPrinter printer;
-  EXPECT_FALSE(dialogs.ChoosePrinter(form_.get(), printer, {QStringLiteral("/data/mereni.pdf"), 7}));
+  EXPECT_FALSE(
+      dialogs.ChoosePrinter(form_.get(), printer, {QStringLiteral("/data/mereni.pdf"), 7}));
 }
 
 // Qt's print dialog speaks Czech as the other dialogs, whatever the desktop's language.

@@ -6,10 +6,8 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <memory>
 
@@ -130,7 +128,7 @@ int WriteInPlace(const Target& target, QByteArrayView bytes) {
   if (file.get() < 0) return errno;
   struct stat status {};
   if (::fstat(file.get(), &status) != 0) return errno;
-  // Something else put under the name since it was looked at.
+  // Something else put under the name since it was looked at: not written to.
   if (!S_ISREG(status.st_mode)) return EINVAL;
   const off_t oldSize = status.st_size;
   const auto newSize = static_cast<off_t>(bytes.size());

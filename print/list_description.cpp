@@ -218,7 +218,7 @@ class DocumentPainter {
 
   // The widest value column that lets both tables stand side by side, the same for both: their
   // widest values where the page has the width, else the widest that fits. Nothing when a value
-  // does not fit its row even in the narrowest face.
+  // does not fit its row even narrowed as far as the window narrows a field.
   std::optional<double> SideBySideValueRoom(const FigureTable (&tables)[2]) const {
     const auto fits = [&](double room) {
       return TableWidth(tables[0], room) + Mm(kTableGapMm) + TableWidth(tables[1], room) <= width_;

@@ -81,9 +81,12 @@ bool TForm1::PrintList() {
 }
 
 QString TForm1::SuggestedPdfFile() const {
-  const QString base = document_.file.isEmpty() ? QString::fromUtf8(kSuggestedPdfBase)
-                                                : QFileInfo(document_.file).completeBaseName();
-  return QDir(StartFolder()).filePath(base + QStringLiteral(".pdf"));
+  const QString suffix = QStringLiteral(".pdf");
+  if (document_.file.isEmpty()) {
+    return QDir(StartFolder()).filePath(QString::fromUtf8(kSuggestedPdfBase) + suffix);
+  }
+  const QFileInfo file(document_.file);
+  return file.dir().filePath(file.completeBaseName() + suffix);
 }
 
 bool TForm1::SaveListPdf() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Extended precision: the geometric mean and the histogram's bins are computed in the 80-bit
-// format with a 64-bit mantissa and rounded to double where they are stored, so they come out
-// the same to the last bit. The other figures are exact rationals (core/exact_rounding.h).
+// Extended precision: the geometric mean is computed in the 80-bit format with a 64-bit mantissa
+// and rounded to double where it is stored, so it comes out the same to the last bit; the
+// histogram places most items in it, with a known error bound. The other figures are exact
+// rationals (core/exact_rounding.h).
 #pragma once
 
 #include <limits>

@@ -7,20 +7,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <limits>
 
 #include "core/exact_rounding.h"
 #include "core/extended.h"
 #include "core/geometric_mean.h"
+#include "core/histogram.h"
 #include "core/item_decimal.h"
 #include "core/number_text.h"
 
 namespace statistika::core {
 
 namespace {
-
-// The histogram's bounds are widened by this margin, so that an item on a bound computed a
-// little off still falls into the bin.
-constexpr Extended kBinMargin = 1e-20L;
 
 // The smallest magnitude that rounds to infinity as a double.
 const Extended kDoubleOverflow = std::ldexp(Extended{1}, 1024) - std::ldexp(Extended{1}, 970);
@@ -40,6 +38,9 @@ double Fitting(double figure, const char* name) {
   }
   return figure;
 }
+
+// A figure that is not 0 but lies below the smallest double.
+constexpr double kBelowTheDoubles = std::numeric_limits<double>::quiet_NaN();
 
 // digits × 10^scale / divisor, rounded once.
 double Rounded(const mpz_class& digits, long scale, unsigned long divisor) {
@@ -105,8 +106,19 @@ void ComputeMedianAndQuartiles(Statistics& stats) {
   stats.InterquartileRange = Rounded(upper - lower, scale, 4);
 }
 
+// A spread figure of the exact value numerator / denominator, or its square root, rounded once.
+// One that is not 0 yet rounds to 0 lies below the smallest double: no double stands for it.
+double SpreadQuotient(const mpz_class& numerator, const mpz_class& denominator) {
+  const double figure = RoundedQuotient(numerator, denominator);
+  return figure == 0 && numerator != 0 ? kBelowTheDoubles : figure;
+}
+double SpreadRoot(const mpz_class& numerator, const mpz_class& denominator) {
+  const double figure = RoundedSquareRoot(numerator, denominator);
+  return figure == 0 && numerator != 0 ? kBelowTheDoubles : figure;
+}
+
 // The variances, the deviations and the coefficient of variation of exact sums of count items.
-// A variance may be beyond the double range (infinity); the deviations then still fit.
+// A figure may lie beyond the doubles either way (see Statistics).
 void ComputeSpread(const ExactTotals& totals, unsigned long count, Statistics& stats) {
   // n·Σx² − (Σx)², over the scale 10^(2·Scale): n² times the population variance.
   const mpz_class spread = count * totals.Squares - totals.Sum * totals.Sum;
@@ -115,27 +127,30 @@ void ComputeSpread(const ExactTotals& totals, unsigned long count, Statistics& s
   mpz_class numerator = spread;
   mpz_class denominator = n * n;
   ScaleByPowerOfTen(numerator, denominator, 2 * totals.Scale);
-  stats.PopulationVariance = RoundedQuotient(numerator, denominator);
-  stats.PopulationDeviation = RoundedSquareRoot(numerator, denominator);
+  stats.PopulationVariance = SpreadQuotient(numerator, denominator);
+  stats.PopulationDeviation = SpreadRoot(numerator, denominator);
+  // With one item the sample figures have no value; none of the list before is kept.
+  stats.SampleVariance = 0;
+  stats.SampleDeviation = 0;
+  stats.VariationCoefficient = 0;
   if (count > 1) {
     denominator = n * nMinus1;
     numerator = spread;
     ScaleByPowerOfTen(numerator, denominator, 2 * totals.Scale);
-    stats.SampleVariance = RoundedQuotient(numerator, denominator);
-    stats.SampleDeviation = RoundedSquareRoot(numerator, denominator);
+    stats.SampleVariance = SpreadQuotient(numerator, denominator);
+    stats.SampleDeviation = SpreadRoot(numerator, denominator);
   }
   // s / |mean| in per cent: the square root of 10⁴ · n · spread / ((n − 1) · (Σx)²), in which
   // the scales cancel.
   stats.HasVariationCoefficient = count > 1 && totals.Sum != 0;
   if (stats.HasVariationCoefficient) {
-    stats.VariationCoefficient =
-        RoundedSquareRoot(10000 * n * spread, nMinus1 * totals.Sum * totals.Sum);
+    stats.VariationCoefficient = SpreadRoot(10000 * n * spread, nMinus1 * totals.Sum * totals.Sum);
   }
 }
 
-// A spread figure's text: infinity stands for a value beyond the doubles.
+// A spread figure's text: infinity and NaN stand for values beyond the doubles.
 std::string SpreadText(double figure) {
-  return std::isinf(figure) ? "mimo rozsah" : FormatNumber(figure);
+  return std::isfinite(figure) ? FormatNumber(figure) : "mimo rozsah";
 }
 
 }  // namespace
@@ -162,8 +177,6 @@ void ComputeSummary(const ItemList& list, Statistics& stats) {
   const ItemDecimals extremes({minimum, maximum});
   const double range =
       Fitting(Rounded(extremes.Digits(1) - extremes.Digits(0), extremes.Scale(), 1), rangeName);
-  // The histogram's bins stay on the stored values.
-  const double binaryRange = Store(Extended{maximum} - minimum, rangeName);
   const bool hasNonPositive = minimum <= 0;
   const double geometricMean =
       hasNonPositive ? stats.GeometricMean : Store(GeometricMeanOf(items), "Geometrický průměr");
@@ -178,7 +191,6 @@ void ComputeSummary(const ItemList& list, Statistics& stats) {
   stats.Range = range;
   stats.HasNonPositive = hasNonPositive;
   stats.GeometricMean = geometricMean;
-  stats.BinWidth = static_cast<double>(Extended{binaryRange} / kBinCount);
 
   stats.SortedUpdater.Update(items, stats.Sorted);
   ComputeMedianAndQuartiles(stats);
@@ -192,52 +204,10 @@ void ComputeHistogram(const ItemList& list, Statistics& stats) {
     std::fputs("ComputeHistogram: no summary of this list was computed just before\n", stderr);
     std::abort();
   }
-  const double width = stats.BinWidth;
-  const double minimum = stats.Minimum;
-
-  std::array<int, kBinCount + 1> histogram{};
-  if (width == 0) {
-    // All items are equal: one bin holds them all.
-    histogram[1] = count;
-  } else {
-    // Walk the sorted items and the bins upwards together. The last bin has no upper bound: the
-    // width may be rounded down, so that 100 widths end just short of the maximum.
-    const auto lowerBound = [&](int j) {
-      return static_cast<Extended>(j) * width + minimum - kBinMargin;
-    };
-    const auto upperBound = [&](int j) {
-      return static_cast<Extended>(j + 1) * width + minimum + kBinMargin;
-    };
-    constexpr int kLastBin = kBinCount - 1;  // counted as j counts, from 0
-    int j = 0;
-    Extended lower = lowerBound(j);
-    Extended upper = upperBound(j);
-    for (int i = 0; i < count;) {
-      const Extended v = sorted[static_cast<std::size_t>(i)];
-      if (j < kLastBin && (lower > v || upper <= v)) {
-        ++j;
-        lower = lowerBound(j);
-        upper = upperBound(j);
-      } else {
-        ++histogram[static_cast<std::size_t>(j) + 1];
-        ++i;
-      }
-    }
-  }
-
-  int modeBin = 1;
-  int peak = histogram[1];
-  for (int b = 1; b <= kBinCount; ++b) {
-    if (histogram[static_cast<std::size_t>(b)] > peak) {
-      peak = histogram[static_cast<std::size_t>(b)];
-      modeBin = b;
-    }
-  }
-  const double modus =
-      Store(static_cast<Extended>(modeBin) * width + minimum - Extended{width} / 2, "Modus");
-
-  stats.Histogram = histogram;
-  stats.Modus = modus;
+  stats.Histogram = CountIntoBins(sorted);
+  const BinCentre modus = CentreOfBin(stats.Minimum, stats.Maximum, FullestBin(stats.Histogram));
+  stats.Modus = modus.Centre;
+  stats.HalfBinWidth = modus.HalfWidth;
 }
 
 std::string GeometricMeanText(const Statistics& stats) {
@@ -245,8 +215,7 @@ std::string GeometricMeanText(const Statistics& stats) {
 }
 
 std::string ModusText(const Statistics& stats) {
-  return FormatNumber(stats.Modus) + "±" +
-         FormatNumber(static_cast<double>(Extended{stats.BinWidth} / 2));
+  return FormatNumber(stats.Modus) + "±" + FormatNumber(stats.HalfBinWidth);
 }
 
 std::string SampleDeviationText(const Statistics& stats) {
@@ -267,8 +236,8 @@ std::string PopulationVarianceText(const Statistics& stats) {
 
 std::string VariationCoefficientText(const Statistics& stats) {
   if (!stats.HasVariationCoefficient) return "nemá smysl";
-  return std::isinf(stats.VariationCoefficient) ? "mimo rozsah"
-                                                : FormatNumber(stats.VariationCoefficient) + " %";
+  return std::isfinite(stats.VariationCoefficient) ? FormatNumber(stats.VariationCoefficient) + " %"
+                                                   : "mimo rozsah";
 }
 
 }  // namespace statistika::core

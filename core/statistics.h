@@ -2,11 +2,11 @@
 // The figures of the last recalculation and the two steps that compute them.
 #pragma once
 
-#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/histogram.h"
 #include "core/item_list.h"
 #include "core/list_sums.h"
 #include "core/sorted_copy.h"
@@ -20,14 +20,10 @@ class FigureOverflow : public std::overflow_error {
   using std::overflow_error::overflow_error;
 };
 
-// The histogram divides the range from the minimum to the maximum into kBinCount bins. The last
-// one holds the maximum too, so the modus lies between the minimum and the maximum.
-inline constexpr int kBinCount = 100;
-
 // The figures of the last recalculation. The window shows Sum, Mean, Minimum, Maximum, Median and
 // the sample deviation and variance, and the geometric mean and the modus through their texts
-// below. Sum, Mean, Median, the spread and the quartiles are the exact values of the items'
-// decimals (see core/item_decimal.h), each rounded to double once.
+// below. Sum, Mean, Median, the spread, the quartiles and the modus are the exact values of the
+// items' decimals (see core/item_decimal.h), each rounded to double once.
 struct Statistics {
   int Count = 0;  // the number of items the figures are of
   double Sum = 0;
@@ -40,11 +36,11 @@ struct Statistics {
   std::vector<double> Sorted;
   // What Sorted was made from, so that after an edit of one item only that item moves in it.
   SortedCopyUpdater SortedUpdater;
-  double BinWidth = 0;  // read by ComputeHistogram and ModusText
   double Median = 0;
 
-  // The spread. A variance or coefficient too large for a double is infinity, shown as
-  // «mimo rozsah»; with one item the sample figures and the coefficient are meaningless.
+  // The spread. A figure beyond the doubles is shown as «mimo rozsah»: one too large is
+  // infinity, one that is not 0 yet rounds to 0, below the smallest double, is NaN, as no double
+  // stands for it. With one item the sample figures and the coefficient are meaningless and 0.
   double Range = 0;               // maximum − minimum
   double SampleVariance = 0;      // s², the squared deviations from the mean over n − 1
   double SampleDeviation = 0;     // s
@@ -59,9 +55,10 @@ struct Statistics {
   // The exact sums of the items' decimals, kept in step with the list as the sorted copy is.
   ListSumsUpdater SumsUpdater;
 
-  // 1-based: Histogram[b] for bin b; drawn by the histogram chart.
-  std::array<int, kBinCount + 1> Histogram{};
-  double Modus = 0;  // the centre of the fullest bin, the lowest of equally full ones
+  // 1-based: Histogram[b] for bin b (see core/histogram.h); drawn by the histogram chart.
+  Bins Histogram{};
+  double Modus = 0;         // the centre of the fullest bin, the lowest of equally full ones
+  double HalfBinWidth = 0;  // the modus's uncertainty
 };
 
 // Sum, means, extremes, sorted copy, median, spread and quartiles. Only for a non-empty list. The
@@ -71,15 +68,16 @@ struct Statistics {
 void ComputeSummary(const ItemList& list, Statistics& stats);
 
 // The histogram of the sorted items and the modus. Only right after ComputeSummary of
-// the same list: anything else is a programming error and ends the program.
-// Throws FigureOverflow, leaving stats as they were, when the modus does not fit a double.
+// the same list: anything else is a programming error and ends the program. The modus lies
+// between the minimum and the maximum, and so always fits a double.
 void ComputeHistogram(const ItemList& list, Statistics& stats);
 
 // The geometric mean's text, or "nemá smysl" when some item is not positive.
 std::string GeometricMeanText(const Statistics& stats);
 // The modus with half the bin width, e.g. «3,45±0,05».
 std::string ModusText(const Statistics& stats);
-// s and s², or "nemá smysl" for one item; "mimo rozsah" for a variance beyond the double range.
+// s and s², or "nemá smysl" for one item; "mimo rozsah" for a figure beyond the doubles, too large
+// or, not 0, too small.
 std::string SampleDeviationText(const Statistics& stats);
 std::string SampleVarianceText(const Statistics& stats);
 // σ and σ², or "mimo rozsah".

@@ -102,6 +102,26 @@ void BM_RecalculateWideList(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalculateWideList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Every item on a bound between two bins, 0; 0,01; …; 1 a hundred times over: too close to call
+// in extended precision, each bound is settled by exact comparisons, a binary search's worth.
+void BM_RecalculateItemsOnBounds(benchmark::State& state) {
+  ItemList list;
+  for (int k = 0; k < ItemList::kCapacity; ++k) {
+    list.Append();
+    list.StoreCurrent((k % 101) / 100.0);
+  }
+  Statistics stats;
+  ComputeSummary(list, stats);
+  int bound = 0;
+  for (auto _ : state) {
+    list.StoreCurrent((bound = (bound + 37) % 101) / 100.0);
+    ComputeSummary(list, stats);
+    ComputeHistogram(list, stats);
+    benchmark::DoNotOptimize(stats.Modus);
+  }
+}
+BENCHMARK(BM_RecalculateItemsOnBounds)->Unit(benchmark::kMicrosecond);
+
 // A removal from the middle shifts half the items.
 void BM_RecalculateAfterRemoveAndAppend(benchmark::State& state) {
   ItemList list = RandomList(ItemList::kCapacity);

@@ -47,9 +47,14 @@ const HistogramCase kHistogramCases[] = {
      {{1, "Rectangle 33 150 36 50"},
       {51, "Rectangle 183 150 186 138"},     // 12.5
       {100, "Rectangle 330 150 333 112"}}},  // 37.5
-    {"100 widths of 0.03 end just short of the maximum 4: bin 100 holds it",
+    {"the maximum lies on the last bin's upper bound: bin 100 holds it",
      {1, 4},
      {{100, "Rectangle 330 150 333 50"}}},
+    {"a range up to the largest double",
+     {1.7976931348623157e308, -1e292},
+     {{1, "Rectangle 33 150 36 50"},
+      {2, "Rectangle 36 150 39 150"},
+      {100, "Rectangle 330 150 333 50"}}},
 };
 
 TEST(HistogramChart, FullestBinIsTheChartsHeight) {

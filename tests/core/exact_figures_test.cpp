@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -156,6 +157,21 @@ TEST(ExactFigures, ListsShowTheFiguresOfTheirDecimals) {
         {"Mezikvartilové rozpětí Q₃ − Q₁", "5,75"},
         {"Rozptyl", "15,4107142857143"},
         {"Populační rozptyl σ² (n)", "13,484375"}}},
+      {"variances below the smallest double",
+       {1e-300, 2e-300, 3.5e-300},
+       {{"Rozptyl", "mimo rozsah"},
+        {"Populační rozptyl σ² (n)", "mimo rozsah"},
+        {"Směrodatná odchylka", "1,25830573921179E-300"},
+        {"Populační směrodatná odchylka σ", "1,02740233382816E-300"},
+        {"Variační koeficient s / |průměr|", "58,0756495020827 %"}}},
+      // σ, 2,357E-324, lies below half the smallest double; s, 2,887E-324, above it.
+      {"a deviation below the smallest double",
+       {5e-324, 5e-324, 1e-323},
+       {{"Rozptyl", "mimo rozsah"},
+        {"Směrodatná odchylka", "5E-324"},
+        {"Populační rozptyl σ² (n)", "mimo rozsah"},
+        {"Populační směrodatná odchylka σ", "mimo rozsah"},
+        {"Variační koeficient s / |průměr|", "43,3012701892219 %"}}},
       {"a subnormal item",
        {1e-320},
        {{"Součet", "1E-320"}, {"Aritmetický průměr", "1E-320"}, {"Medián", "1E-320"}}},
@@ -239,6 +255,15 @@ class Rational {
     return r;
   }
   friend bool operator<(const Rational& a, const Rational& b) { return mpq_cmp(a.q_, b.q_) < 0; }
+  // The greatest integer not above the value, which must fit a long.
+  long Floor() const {
+    mpz_t floor;
+    mpz_init(floor);
+    mpz_fdiv_q(floor, mpq_numref(q_), mpq_denref(q_));
+    const long result = mpz_get_si(floor);
+    mpz_clear(floor);
+    return result;
+  }
   friend bool operator==(const Rational& a, const Rational& b) { return mpq_equal(a.q_, b.q_); }
 
  private:
@@ -264,6 +289,78 @@ bool IsRounded(double d, const Rational& value, bool square = false) {
   if (value < low || high < value) return false;
   const bool even = (std::bit_cast<std::uint64_t>(d) & 1) == 0;
   return !(value == low || value == high) || even;
+}
+
+// A spread figure: the value rounded once, or NaN for a value that is not 0 yet lies below the
+// smallest double.
+bool IsSpreadFigure(double d, const Rational& value, bool square = false) {
+  if (!std::isnan(d)) return IsRounded(d, value, square);
+  Rational halfSmallest = Rational::Of(std::numeric_limits<double>::denorm_min()) / Whole(2);
+  if (square) halfSmallest = halfSmallest * halfSmallest;
+  return Whole(0) < value && !(halfSmallest < value);
+}
+
+// The item, as the list file writes it, of digits × 10^exponent.
+double Item(long long digits, int exponent) {
+  const std::string text = std::to_string(digits) + "e" + std::to_string(exponent);
+  double item = 0;
+  std::from_chars(text.data(), text.data() + text.size(), item);
+  return item;
+}
+
+// Lists of items on the bounds between the bins, the doubles next to them and items between,
+// over ranges from the subnormals to 1e300: the bins of the exact decimals and the centre of the
+// fullest bin rounded once.
+TEST(ExactFigures, RandomHistogramsAgreeWithExactRationals) {
+  std::mt19937_64 random(29);
+  const int exponents[] = {-330, -322, -310, -20, -2, 0, 5, 290};
+  for (int round = 0; round < 400; ++round) {
+    const int exponent = exponents[static_cast<std::size_t>(round) % std::size(exponents)];
+    const long long low = static_cast<long long>(random() % 2000000000000) - 1000000000000;
+    const long long high =
+        low + 1 + static_cast<long long>(random() % (round % 2 ? 1000 : 1000000000000));
+    std::vector<double> items{Item(high, exponent), Item(low, exponent)};
+    const int count = 1 + static_cast<int>(random() % 40);
+    for (int k = 0; k < count; ++k) {
+      // An item on bound b, low + b·(high − low)/100, or a double next to it.
+      const long long b = 1 + static_cast<long long>(random() % 99);
+      const double onBound = Item(100 * low + b * (high - low), exponent - 2);
+      switch (random() % 4) {
+        case 0:
+          items.push_back(std::nextafter(onBound, -1e308));
+          break;
+        case 1:
+          items.push_back(std::nextafter(onBound, 1e308));
+          break;
+        default:
+          items.push_back(onBound);
+      }
+    }
+    Statistics stats;
+    const ItemList list = ListOf(items);
+    ComputeSummary(list, stats);
+    ComputeHistogram(list, stats);
+
+    const Rational minimum = Rational::DecimalOf(*std::min_element(items.begin(), items.end()));
+    const Rational maximum = Rational::DecimalOf(*std::max_element(items.begin(), items.end()));
+    const Rational range = maximum - minimum;
+    const Rational bins = Whole(kBinCount);
+    std::array<int, kBinCount + 1> expected{};
+    for (const double x : items) {
+      const long bin =
+          range == Whole(0)
+              ? 1
+              : std::min<long>(kBinCount,
+                               ((Rational::DecimalOf(x) - minimum) * bins / range).Floor() + 1);
+      ++expected[static_cast<std::size_t>(bin)];
+    }
+    const std::string name = "round " + std::to_string(round);
+    ASSERT_EQ(stats.Histogram, expected) << name;
+    const long fullest = std::max_element(expected.begin() + 1, expected.end()) - expected.begin();
+    const Rational half = Rational::Of(0.5);
+    EXPECT_TRUE(IsRounded(stats.Modus, minimum + (Whole(fullest) - half) * range / bins)) << name;
+    EXPECT_TRUE(IsRounded(stats.HalfBinWidth, range / (Whole(2) * bins))) << name;
+  }
 }
 
 TEST(ExactFigures, RandomListsAgreeWithExactRationals) {
@@ -310,15 +407,15 @@ TEST(ExactFigures, RandomListsAgreeWithExactRationals) {
     EXPECT_TRUE(IsRounded(stats.InterquartileRange, quartile(3) - quartile(1))) << name;
     const Rational population = spreadTimesN / (n * n);
     if (!std::isinf(stats.PopulationVariance)) {
-      EXPECT_TRUE(IsRounded(stats.PopulationVariance, population)) << name;
+      EXPECT_TRUE(IsSpreadFigure(stats.PopulationVariance, population)) << name;
     }
-    EXPECT_TRUE(IsRounded(stats.PopulationDeviation, population, true)) << name;
+    EXPECT_TRUE(IsSpreadFigure(stats.PopulationDeviation, population, true)) << name;
     if (count > 1) {
       const Rational sample = spreadTimesN / (n * Whole(count - 1));
       if (!std::isinf(stats.SampleVariance)) {
-        EXPECT_TRUE(IsRounded(stats.SampleVariance, sample)) << name;
+        EXPECT_TRUE(IsSpreadFigure(stats.SampleVariance, sample)) << name;
       }
-      EXPECT_TRUE(IsRounded(stats.SampleDeviation, sample, true)) << name;
+      EXPECT_TRUE(IsSpreadFigure(stats.SampleDeviation, sample, true)) << name;
     }
   }
 }

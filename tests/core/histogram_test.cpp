@@ -34,18 +34,16 @@ TEST(ComputeHistogram, BinsAndModusText) {
     std::vector<std::pair<int, int>> bins;  // bin, items in it; all other bins are empty
     const char* modus;  // the centre of the fullest bin, with half the bin width
   };
-  // A width of 0.1 or 0.04 is a little more than a tenth or a twenty-fifth as a double, so the
-  // upper bounds lie a little above the round values: 5, 7 and 10 fall into the bin below.
+  // The bounds are those of the decimals: 5 and 7 lie on bounds and belong to the bin above,
+  // the maximum lies on the last bound and belongs to bin 100.
   const Case cases[] = {
       {"one item", {5}, {{1, 1}}, "5±0"},
       {"all equal, large", {-3e200, -3e200, -3e200}, {{1, 3}}, "-3E200±0"},
       {"all zero", {0, 0}, {{1, 2}}, "0±0"},
       {"0 and 10", {0, 10}, {{1, 1}, {100, 1}}, "0,05±0,05"},
       {"1, 1, 5", {1, 1, 5}, {{1, 2}, {100, 1}}, "1,02±0,02"},
-      {"ties go to the lowest bin", {10, 0, 5}, {{1, 1}, {50, 1}, {100, 1}}, "0,05±0,05"},
-      {"fullest bin", {0, 7, 7.01, 7.02, 10}, {{1, 1}, {70, 1}, {71, 2}, {100, 1}}, "7,05±0,05"},
-      // 100 widths of 0.03, 0.06 or 1 end just short of the maximum, or on it: the last bin
-      // holds the maximum all the same, so the modus is the centre of that bin.
+      {"ties go to the lowest bin", {10, 0, 5}, {{1, 1}, {51, 1}, {100, 1}}, "0,05±0,05"},
+      {"fullest bin", {0, 7, 7.01, 7.02, 10}, {{1, 1}, {71, 3}, {100, 1}}, "7,05±0,05"},
       {"1, 4, 4", {1, 4, 4}, {{1, 1}, {100, 2}}, "3,985±0,015"},
       {"0, 3, 3", {0, 3, 3}, {{1, 1}, {100, 2}}, "2,985±0,015"},
       {"0, 6, 6", {0, 6, 6}, {{1, 1}, {100, 2}}, "5,97±0,03"},
@@ -53,6 +51,34 @@ TEST(ComputeHistogram, BinsAndModusText) {
       {"-1, 2, 2, 2", {-1, 2, 2, 2}, {{1, 1}, {100, 3}}, "1,985±0,015"},
       {"4, 4, 1, in any order", {4, 1, 4}, {{1, 1}, {100, 2}}, "3,985±0,015"},
       {"0,1, 0,4, 0,4", {0.1, 0.4, 0.4}, {{1, 1}, {100, 2}}, "0,3985±0,0015"},
+      // Bins 0,0014 wide: 12,35 lies in bin 58, from 12,3498 to 12,3512.
+      {"lengths",
+       {12.31, 12.35, 12.27, 12.38, 12.35, 12.30, 12.41, 12.33, 12.36, 12.35},
+       {{1, 1}, {22, 1}, {29, 1}, {43, 1}, {58, 3}, {65, 1}, {79, 1}, {100, 1}},
+       "12,3505±0,0007"},
+      // 0,3 is the double just above the bound 0,3, the next double below it the one below.
+      {"the doubles on either side of a bound",
+       {0, 0.29999999999999993, 0.3, 1},
+       {{1, 1}, {30, 1}, {31, 1}, {100, 1}},
+       "0,005±0,005"},
+      {"bounds far from 1",
+       {-1e300, 0, 3e299, 1e300},
+       {{1, 1}, {51, 1}, {66, 1}, {100, 1}},
+       "-9,9E299±1E298"},
+      {"subnormal items",
+       {1e-310, 2e-310, 2e-310, 3e-310},
+       {{1, 1}, {51, 2}, {100, 1}},
+       "2,01E-310±1E-312"},
+      // 1 to 4 times the smallest double: the half width, 7,5E-326, rounds to 0.
+      {"a range of a few subnormals",
+       {5e-324, 1e-323, 1.5e-323, 2e-323},
+       {{1, 1}, {34, 1}, {67, 1}, {100, 1}},
+       "5E-324±0"},
+      // The exact range fits a double, though the binary values' does not.
+      {"a range up to the largest double",
+       {1.7976931348623157e308, -1e292, -1e292},
+       {{1, 2}, {100, 1}},
+       "8,98846567431148E305±8,98846567431158E305"},
   };
   ScopedSeparator comma(U',');
   for (const Case& c : cases) {

@@ -56,11 +56,8 @@ TEST(ComputeSummary, FiguresAndTheirTexts) {
   }
 }
 
-TEST(ComputeSummary, SortedCopyAndBinWidth) {
-  const Statistics s = SummaryOf({3, 1, 2, 2});
-  EXPECT_EQ(s.Sorted, (std::vector<double>{1, 2, 2, 3}));
-  EXPECT_EQ(s.BinWidth, 0.02);
-  EXPECT_EQ(SummaryOf({7}).BinWidth, 0);
+TEST(ComputeSummary, SortedCopy) {
+  EXPECT_EQ(SummaryOf({3, 1, 2, 2}).Sorted, (std::vector<double>{1, 2, 2, 3}));
 }
 
 bool SameBits(double a, double b) {
@@ -188,6 +185,29 @@ TEST(ComputeSummary, GeometricMeanKeepsItsValueWhileAnItemIsNotPositive) {
   EXPECT_TRUE(stats.HasNonPositive);
   EXPECT_EQ(stats.GeometricMean, 4);
   EXPECT_EQ(GeometricMeanText(stats), "nemá smysl");
+}
+
+// Figures without a value are 0, not those of the list before.
+TEST(ComputeSummary, FiguresWithoutAValueKeepNothingOfTheListBefore) {
+  struct Case {
+    const char* name;
+    std::vector<double> after;
+    double sampleVariance, sampleDeviation;
+  };
+  const Case cases[] = {
+      {"one item", {5}, 0, 0},
+      {"a mean of 0", {-3, 4, -1}, 13, std::sqrt(13.0)},
+  };
+  for (const Case& c : cases) {
+    Statistics stats;
+    ComputeSummary(ListOf({2, 8}), stats);
+    ASSERT_NE(stats.VariationCoefficient, 0) << c.name;
+    ComputeSummary(ListOf(c.after), stats);
+    EXPECT_EQ(stats.SampleVariance, c.sampleVariance) << c.name;
+    EXPECT_EQ(stats.SampleDeviation, c.sampleDeviation) << c.name;
+    EXPECT_FALSE(stats.HasVariationCoefficient) << c.name;
+    EXPECT_EQ(stats.VariationCoefficient, 0) << c.name;
+  }
 }
 
 TEST(ComputeSummary, OverflowingFigureThrowsAndKeepsTheLastFigures) {

@@ -274,12 +274,12 @@ TEST_F(ListDocumentTest, LongFigureKeepsTheTablesSideBySideAndTheChartsWhole) {
   const QString pdf = WritePdf();
   ASSERT_TRUE(painted_);
   const QString first = PageText(pdf, 1);
-  // The first rows of both tables on one line.
+  // Rows of both tables side by side, on one line.
   EXPECT_TRUE(HasRow(first, {QStringLiteral("Součet"), QStringLiteral("9,99999999999999E-299"),
                              QStringLiteral("Počet položek"), QStringLiteral("2")}));
-  EXPECT_TRUE(
-      HasRow(first, {QStringLiteral("Rozptyl"), QStringLiteral("0"),
-                     QStringLiteral("Horní kvartil Q₃"), QStringLiteral("7,43827160549382E-299")}));
+  EXPECT_TRUE(HasRow(
+      first, {QStringLiteral("Minimum"), QStringLiteral("1,23456789012345E-300"),
+              QStringLiteral("Rozpětí (max − min)"), QStringLiteral("9,75308642197531E-299")}));
   // Every figure whole, however narrowed.
   std::vector<core::FigureRow> figures = core::WindowFigures(stats_);
   for (core::FigureRow& row : core::FurtherFigures(list_, stats_)) figures.push_back(row);

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The program: the command line, the application, its one window with the list file it was
-// given, and the event loop until the window closes.
+// The program: the command line, the application, its window with the list file it was given
+// (and one for each unsaved list it restores), and the event loop until the windows close.
 #include <QApplication>
 
 #include "process/command_line.h"
 #include "process/termination_signal.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/recovery_start.h"
 
 int main(int argc, char** argv) {
   using statistika::process::CommandLine;
@@ -23,6 +24,10 @@ int main(int argc, char** argv) {
   statistika::process::TerminationSignal closeOnTerminate(&QApplication::closeAllWindows);
   statistika::ui::TForm1 Form1;
   Form1.show();
+  // The lists a program that did not end normally left unsaved are offered first.
+  const auto restored = statistika::ui::OfferLeftLists(Form1, command.file.isEmpty());
+  // A logout during the questions closed every window before the event loop could see it.
+  if (statistika::process::TerminationRequested()) return 0;
   if (!command.file.isEmpty()) Form1.StartWithListFile(command.file);
   return application.exec();
 }

@@ -19,7 +19,10 @@ std::string HistogramDescription(const core::Statistics& stats) {
   const int fullest = *std::max_element(bins.begin(), bins.end());
   return "Histogram: " + core::IntToStr(core::kBinCount) + " tříd od " +
          core::FormatNumber(stats.Minimum) + " do " + core::FormatNumber(stats.Maximum) +
-         ", nejvíce položek (" + core::IntToStr(fullest) + ") ve třídě " + core::ModusText(stats);
+         ", nejvíce položek (" + core::IntToStr(fullest) + ") ve třídě " + core::ModusText(stats) +
+         "; krabicový graf: medián " + core::FormatNumber(stats.Median) + ", dolní kvartil " +
+         core::FormatNumber(stats.LowerQuartile) + ", horní kvartil " +
+         core::FormatNumber(stats.UpperQuartile);
 }
 
 }  // namespace statistika::charts

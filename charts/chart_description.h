@@ -16,9 +16,10 @@ inline constexpr char kEmptyChartDescription[] = "Graf: seznam je prázdný";
 // aritmetický průměr 11,2". Only for a non-empty list and its figures.
 std::string ValueChartDescription(const core::ItemList& list, const core::Statistics& stats);
 
-// E.g. "Histogram: 100 tříd od 5,3 do 17,1, nejvíce položek (4) ve třídě 5,359±0,059": the
-// fullest bin, the lowest of equally full ones, by its count and the modus. Only for the figures
-// of a non-empty list.
+// E.g. "Histogram: 100 tříd od 5,3 do 17,1, nejvíce položek (4) ve třídě 5,359±0,059; krabicový
+// graf: medián 11, dolní kvartil 8,2, horní kvartil 14,75": the fullest bin, the lowest of
+// equally full ones, by its count and the modus, then what the box plot above the bars shows.
+// Only for the figures of a non-empty list.
 std::string HistogramDescription(const core::Statistics& stats);
 
 }  // namespace statistika::charts

@@ -66,4 +66,18 @@ inline constexpr int kLevelLabelDrop = 3;
 // The histogram chart writes what its fullest bin holds at the top left, above the bars.
 inline constexpr int kPeakLabelTop = kBaseline - kFullHeight - kLevelLabelRise;
 
+// The box plot stands in a band above that label, on the histogram's horizontal scale: the
+// minimum at the left edge of bar 1, the maximum at the right edge of the last bar.
+inline constexpr int kScaleLeft = BarLeft(1);
+inline constexpr int kScaleWidth = kDrawnBins * kBarPitch;
+// The box's rows [top, bottom), the whiskers' row in its middle, their end caps' rows, and the
+// outliers' marks, squares of kOutlierMarkSize around the whiskers' row.
+inline constexpr int kBoxTop = 10;
+inline constexpr int kBoxBottom = 27;
+inline constexpr int kWhiskerRow = (kBoxTop + kBoxBottom - 1) / 2;
+inline constexpr int kWhiskerCapTop = kBoxTop + 3;
+inline constexpr int kWhiskerCapBottom = kBoxBottom - 3;
+inline constexpr int kOutlierMarkSize = 5;
+static_assert(kBoxBottom <= kPeakLabelTop);
+
 }  // namespace statistika::charts

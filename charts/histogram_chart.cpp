@@ -49,7 +49,7 @@ std::string PeakText(int peak, int count) {
 
 HistogramChartFigures HistogramChartFiguresOf(const core::ItemList& list,
                                               const core::Statistics& stats) {
-  return {stats.Histogram, list.Count(), stats.Minimum, stats.Maximum};
+  return {stats.Histogram, list.Count(), BoxPlotFiguresOf(stats)};
 }
 
 void DrawHistogramChart(Canvas& canvas, const core::ItemList& list, const core::Statistics& stats) {
@@ -68,14 +68,15 @@ void DrawHistogramChart(Canvas& canvas, const HistogramChartFigures& figures) {
   }
 
   // The pen is not set here: it is solid black, as the canvas starts and the value chart ends.
+  DrawBoxPlot(canvas, figures.BoxPlot);
   canvas.SetBrushColor(Colors::kWhite);
   canvas.MoveTo(kAxisLeft, kBaseline);
   canvas.LineTo(kAxisRight, kBaseline);
   canvas.TextOut(kAxisLeft, kRangeLabelTop, "min");
   canvas.TextOut(kMaxLabelLeft, kRangeLabelTop, "max");
-  canvas.TextOut(kAxisLeft, kRangeValueTop, core::FormatNumber(figures.Minimum));
+  canvas.TextOut(kAxisLeft, kRangeValueTop, core::FormatNumber(figures.BoxPlot.Minimum));
   // The maximum's value under «max», or further left to end at the axis's right end.
-  const std::string maximum = core::FormatNumber(figures.Maximum);
+  const std::string maximum = core::FormatNumber(figures.BoxPlot.Maximum);
   canvas.TextOut(std::min(kMaxLabelLeft, kAxisRight - canvas.TextWidth(maximum)), kRangeValueTop,
                  maximum);
   // A bin holding every item is as high as its share in percent: the scale needs no words.

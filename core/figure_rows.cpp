@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "core/figure_rows.h"
 
+#include "core/figure_value.h"
+#include "core/moment_figures.h"
 #include "core/number_text.h"
+#include "core/rank_figures.h"
 
 namespace statistika::core {
 
@@ -31,6 +34,14 @@ std::vector<FigureRow> FurtherFigures(const ItemList& list, const Statistics& st
       {"Dolní kvartil Q₁", FormatNumber(stats.LowerQuartile)},
       {"Horní kvartil Q₃", FormatNumber(stats.UpperQuartile)},
       {"Mezikvartilové rozpětí Q₃ − Q₁", FormatNumber(stats.InterquartileRange)},
+      {"Směrodatná chyba průměru", FigureValueText(stats.Moments.StandardError)},
+      {"95% interval spolehlivosti průměru", ConfidenceIntervalText(stats.Moments)},
+      {"Šikmost", FigureValueText(stats.Moments.Skewness)},
+      {"Špičatost", FigureValueText(stats.Moments.Kurtosis)},
+      {"Dolní decil P₁₀", FormatNumber(stats.Ranks.LowerDecile)},
+      {"Horní decil P₉₀", FormatNumber(stats.Ranks.UpperDecile)},
+      {"Nejčastější hodnota", FrequentValuesText(stats.Ranks)},
+      {"Odlehlé hodnoty", OutliersText(stats.Ranks, stats.Sorted)},
   };
 }
 

@@ -21,7 +21,9 @@ struct FigureRow {
 std::vector<FigureRow> WindowFigures(const Statistics& stats);
 
 // The further figures of the list, beyond those of the window: the count, the range, both
-// variances and deviations, the coefficient of variation and the quartiles.
+// variances and deviations, the coefficient of variation, the quartiles; then the standard
+// error and the confidence interval of the mean, skewness, kurtosis, the deciles, the most
+// frequent values and the outliers.
 std::vector<FigureRow> FurtherFigures(const ItemList& list, const Statistics& stats);
 
 }  // namespace statistika::core

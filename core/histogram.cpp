@@ -131,6 +131,32 @@ int FullestBin(const Bins& bins) {
   return static_cast<int>(std::max_element(bins.begin() + 1, bins.end()) - bins.begin());
 }
 
+int PartOfRange(double value, double minimum, double maximum, int parts) {
+  if (!(minimum < maximum) || parts < 1) return 0;
+  if (value >= maximum) return parts - 1;
+  if (value <= minimum) return 0;
+  // Mostly decided in extended precision, with the same slack as the bins' bounds.
+  const Extended range = Extended{maximum} - minimum;
+  const Extended at = parts * ((value - Extended{minimum}) / range);
+  const Extended slack =
+      parts *
+      ((std::fabs(Extended{minimum}) + std::fabs(Extended{maximum})) * kRelativeSlack +
+       kLeastSlack) /
+      range;
+  const Extended nearest = std::round(at);
+  if (std::fabs(at - nearest) > slack) return static_cast<int>(std::floor(at));
+  // ⌊parts·(value − minimum)/(maximum − minimum)⌋ of the decimals, over one scale.
+  const ExactExtremes extremes = ExtremesOf(minimum, maximum);
+  const ItemDecimal x = DecimalOf(value);
+  const long scale =
+      x.significand == 0 ? extremes.Scale : std::min<long>(x.exponent, extremes.Scale);
+  const mpz_class shift = PowerOfTen(extremes.Scale - scale);
+  mpz_class part = parts * (DigitsOver(x, scale) - extremes.Low * shift);
+  const mpz_class whole = (extremes.High - extremes.Low) * shift;
+  mpz_fdiv_q(part.get_mpz_t(), part.get_mpz_t(), whole.get_mpz_t());
+  return std::clamp(static_cast<int>(part.get_si()), 0, parts - 1);
+}
+
 BinCentre CentreOfBin(double minimum, double maximum, int bin) {
   const ExactExtremes extremes = ExtremesOf(minimum, maximum);
   const mpz_class range = extremes.High - extremes.Low;

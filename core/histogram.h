@@ -24,6 +24,11 @@ Bins CountIntoBins(std::span<const double> sorted);
 // The fullest bin, the lowest of equally full ones.
 int FullestBin(const Bins& bins);
 
+// Which of `parts` equal parts of the range from the minimum to the maximum the value's decimal
+// falls into, from 0, by the bins' rule: a value on a bound in the upper part, the maximum in the
+// last. With three parts a bin, a value's part lies within its bin's. 0 where the range is 0.
+int PartOfRange(double value, double minimum, double maximum, int parts);
+
 // The centre of a bin and half the bins' width, each the exact value for the decimals of the
 // minimum and the maximum rounded to double once. Both fit a double whenever the range does.
 struct BinCentre {

@@ -77,7 +77,7 @@ void ItemList::SetCurrent(int position) {
 
 std::string ItemList::PositionText() const { return IntToStr(current_) + " z " + IntToStr(count_); }
 
-std::string ItemList::CurrentValueText() const { return FormatNumber(Value(current_)); }
+std::string ItemList::CurrentValueText() const { return ItemText(Value(current_)); }
 
 bool SameItems(std::span<const double> a, std::span<const double> b) {
   return std::ranges::equal(a, b, [](double x, double y) {

@@ -38,7 +38,7 @@ class ItemList {
 
   // "current z count", e.g. «3 z 7».
   std::string PositionText() const;
-  // The current item's text; «0» for an empty list.
+  // The current item's text (ItemText); «0» for an empty list.
   std::string CurrentValueText() const;
 
   int Count() const { return count_; }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "core/list_number.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "core/decimal_number.h"
@@ -11,6 +13,12 @@ namespace statistika::core {
 namespace {
 
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212
+// Every decimal separator a region writes numbers with: the program writes the regional one, and
+// a list saved under one region opens under any other.
+constexpr std::array<std::string_view, 3> kDecimalSeparators = {
+    ",", ".",
+    "\xD9\xAB",  // U+066B Arabic decimal separator, of the Arabic and Persian regions
+};
 constexpr std::array<std::string_view, 4> kGroupSeparators = {
     " ",
     "\xC2\xA0",      // U+00A0 no-break space
@@ -50,6 +58,10 @@ class Cursor {
       ++count;
     }
     return count;
+  }
+
+  bool TakeAnyOf(std::span<const std::string_view> tokens) {
+    return std::ranges::any_of(tokens, [this](std::string_view token) { return Take(token); });
   }
 
   // Consumes a group separator followed by a digit; returns which one, or nothing.
@@ -122,7 +134,7 @@ std::optional<double> ReadListNumber(std::string_view piece) {
   if (!TakeIntegerDigits(cursor, digits)) return std::nullopt;
   const bool integerDigits = !digits.empty();
   long long fractionDigits = 0;
-  if (cursor.Take(",") || cursor.Take(".")) {
+  if (cursor.TakeAnyOf(kDecimalSeparators)) {
     fractionDigits = static_cast<long long>(cursor.TakeDigits(digits));
   }
   if (!integerDigits && fractionDigits == 0) return std::nullopt;

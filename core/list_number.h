@@ -21,8 +21,9 @@ std::string_view TrimBlanks(std::string_view text);
 //     group separator throughout: a blank, a no-break space (U+00A0), a narrow no-break space
 //     (U+202F) or an apostrophe; the first group has 1 to 3 digits, every later one 3
 //     («1 234 567,5», «12'345.5»);
-//   - optionally a decimal comma or point, whatever the regional settings write, with digits on
-//     at least one side of it («5,», «.5»);
+//   - optionally a decimal separator, whatever the regional settings: a comma, a point or the
+//     Arabic decimal separator «٫» (U+066B) that the Arabic and Persian regions write, with
+//     digits on at least one side of it («5,», «.5», «2٫5»);
 //   - optionally "E" or "e", a sign "+" or "-" and at least one digit.
 // Its value is the one it stores as an item (StoredValue); a piece that is no number by these
 // rules, or whose value lies beyond the doubles, gives nothing.

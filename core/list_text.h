@@ -10,10 +10,9 @@ namespace statistika::core {
 
 // UTF-8, one item a line in entry order, each line ending in LF: a spreadsheet opens it as one
 // column. A list opened from a file under a heading (ReadColumnText) keeps it as its first line;
-// an empty heading writes none. Each number has the shortest digits that read back to the same
-// double (std::to_chars), with the regional decimal separator (DecimalSeparator) in place of ".",
-// so a list read back by ReadColumnText has the same items bit for bit. The 15 digits of the fields
-// would lose digits.
+// an empty heading writes none. Each item is written as the window shows it (ItemText): the
+// shortest digits that read back to the same double, with the regional decimal separator, so a
+// list read back by ReadColumnText has the same items bit for bit, under any regional settings.
 std::string ListFileText(std::span<const double> items, std::string_view heading = {});
 
 }  // namespace statistika::core

@@ -115,9 +115,17 @@ ParsedText Parse(std::u32string_view s) {
   return parsed;
 }
 
-// |x| rounded to 15 significant digits, trailing zeros removed, and n with |x| ≈ 0.d1…dk × 10^n.
+// The figures' significant digits.
+constexpr int kFigureDigits = 15;
+// The most a double's shortest round-trip decimal has.
+constexpr int kItemDigits = 17;
+// Numbers of 10^-4 and more, up to 15 integer digits, are written in fixed notation.
+constexpr int kLowestFixedExponent = -3;
+constexpr int kMostFixedIntegerDigits = 15;
+
+// |x| as significant digits d1…dk without trailing zeros, and n with |x| ≈ 0.d1…dk × 10^n.
 struct DecimalDigits {
-  std::array<char, 15> digits{};
+  std::array<char, kItemDigits> digits{};
   int count = 0;
   int exponent = 0;
 };
@@ -148,17 +156,15 @@ DecimalDigits RoundTo15Digits(double magnitude) {
       ++result.exponent;
     }
   }
-  int count = 15;
+  int count = kFigureDigits;
   while (count > 1 && d[count - 1] == '0') --count;
   for (int k = 0; k < count; ++k) result.digits[k] = d[k];
   result.count = count;
   return result;
 }
 
-// A subnormal holds fewer digits than 15: its shortest decimal that reads back as it, when that
-// has at most 15 digits. A normal double's shortest decimal of at most 15 digits is already
-// its 15-digit rounding, so only subnormals need this.
-bool ShortestDigits(double magnitude, DecimalDigits& result) {
+// The shortest decimal that reads back as the double, when it has at most maxDigits digits.
+bool ShortestDigits(double magnitude, DecimalDigits& result, int maxDigits) {
   char buffer[40];
   const auto written =
       std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
@@ -166,7 +172,7 @@ bool ShortestDigits(double magnitude, DecimalDigits& result) {
   int count = 0;
   for (const char* p = buffer; p != e; ++p) {
     if (*p == '.') continue;
-    if (count == static_cast<int>(result.digits.size())) return false;
+    if (count == maxDigits) return false;
     result.digits[static_cast<std::size_t>(count++)] = *p;
   }
   int e10 = 0;
@@ -178,28 +184,14 @@ bool ShortestDigits(double magnitude, DecimalDigits& result) {
   return true;
 }
 
-}  // namespace
-
-ParsedNumber ParseNumber(std::string_view text) {
-  const ParsedText parsed = Parse(Characters(text));
-  if (parsed.errorPosition != 0) return {0, parsed.errorPosition};
-  return {NearestDouble(parsed.number), 0};
-}
-
-std::string FormatNumber(double x) {
-  if (x == 0) return "0";
-  if (std::isnan(x)) return "NAN";
-  if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
-
-  DecimalDigits r;
-  if (std::fabs(x) >= std::numeric_limits<double>::min() || !ShortestDigits(std::fabs(x), r)) {
-    r = RoundTo15Digits(std::fabs(x));
-  }
+// The digits in fixed notation from 0,000d… to 15 integer digits, in scientific notation
+// «d,ddE±x» beyond, with the regional decimal separator.
+std::string LaidOut(bool negative, const DecimalDigits& r) {
   const std::string_view digits(r.digits.data(), static_cast<std::size_t>(r.count));
   const int n = r.exponent;
   std::string text;
-  if (x < 0) text += '-';
-  if (n >= -3 && n <= 15) {
+  if (negative) text += '-';
+  if (n >= kLowestFixedExponent && n <= kMostFixedIntegerDigits) {
     if (n <= 0) {
       text += '0';
       text += g_separatorText;
@@ -223,6 +215,42 @@ std::string FormatNumber(double x) {
     text += IntToStr(n - 1);
   }
   return text;
+}
+
+std::string NotFiniteText(double x) {
+  if (std::isnan(x)) return "NAN";
+  return x < 0 ? "-INF" : "INF";
+}
+
+}  // namespace
+
+ParsedNumber ParseNumber(std::string_view text) {
+  const ParsedText parsed = Parse(Characters(text));
+  if (parsed.errorPosition != 0) return {0, parsed.errorPosition};
+  return {NearestDouble(parsed.number), 0};
+}
+
+std::string FormatNumber(double x) {
+  if (x == 0) return "0";
+  if (!std::isfinite(x)) return NotFiniteText(x);
+  // A subnormal holds fewer digits than 15: it shows its shortest decimal when that has at most
+  // 15 digits. A normal double's shortest decimal of at most 15 digits is already its 15-digit
+  // rounding, so only subnormals need this.
+  DecimalDigits r;
+  if (std::fabs(x) >= std::numeric_limits<double>::min() ||
+      !ShortestDigits(std::fabs(x), r, kFigureDigits)) {
+    r = RoundTo15Digits(std::fabs(x));
+  }
+  return LaidOut(x < 0, r);
+}
+
+std::string ItemText(double x) {
+  // -0 is an item of its own, which stores back only from its own text.
+  if (x == 0) return std::signbit(x) ? "-0" : "0";
+  if (!std::isfinite(x)) return NotFiniteText(x);
+  DecimalDigits r;
+  ShortestDigits(std::fabs(x), r, kItemDigits);
+  return LaidOut(x < 0, r);
 }
 
 std::string IntToStr(long long value) {

@@ -20,9 +20,15 @@ struct ParsedNumber {
 // infinity (with error position 0), as rounding to nearest gives.
 ParsedNumber ParseNumber(std::string_view text);
 
-// The display text of x: 15 significant digits, fixed or scientific notation,
+// The display text of a figure x: 15 significant digits, fixed or scientific notation,
 // the decimal separator of the user's regional settings.
 std::string FormatNumber(double x);
+
+// The text of an item x, wherever the program shows or saves an item: the shortest decimal that
+// reads back as exactly x, laid out as FormatNumber lays out its digits («2,5», «1E-320»,
+// «-6,60611525400732E-300», «100000000000000,1», «0,12345678901234568»). An item of at most 15
+// digits reads as FormatNumber writes it; -0 is «-0».
+std::string ItemText(double x);
 
 // A count of items with the Czech noun in its form for that count: «1 položka», «3 položky»,
 // «325 položek».

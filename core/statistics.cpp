@@ -194,6 +194,8 @@ void ComputeSummary(const ItemList& list, Statistics& stats) {
 
   stats.SortedUpdater.Update(items, stats.Sorted);
   ComputeMedianAndQuartiles(stats);
+  ComputeMomentFigures(totals, count, stats.Moments);
+  ComputeRankFigures(stats.Sorted, stats.Ranks);
 }
 
 void ComputeHistogram(const ItemList& list, Statistics& stats) {

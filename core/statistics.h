@@ -9,6 +9,8 @@
 #include "core/histogram.h"
 #include "core/item_list.h"
 #include "core/list_sums.h"
+#include "core/moment_figures.h"
+#include "core/rank_figures.h"
 #include "core/sorted_copy.h"
 
 namespace statistika::core {
@@ -54,6 +56,10 @@ struct Statistics {
   double InterquartileRange = 0;
   // The exact sums of the items' decimals, kept in step with the list as the sorted copy is.
   ListSumsUpdater SumsUpdater;
+  // The standard error, the confidence interval, skewness and kurtosis; the deciles, the most
+  // frequent values and the outliers.
+  MomentFigures Moments;
+  RankFigures Ranks;
 
   // 1-based: Histogram[b] for bin b (see core/histogram.h); drawn by the histogram chart.
   Bins Histogram{};

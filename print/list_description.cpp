@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -38,7 +39,7 @@ constexpr double kChartWidthMm = 160;
 
 // Type sizes, in points.
 constexpr double kHeadingPoints = 16;
-constexpr double kTextPoints = 9;
+constexpr double kTextPoints = 8;
 constexpr double kItemPoints = 9;
 constexpr double kFooterPoints = 9;
 
@@ -140,7 +141,7 @@ class DocumentPainter {
     values_.reserve(static_cast<std::size_t>(count));
     valueWidth_ = Width(itemBold_, QStringLiteral("Hodnota"));
     for (const double value : list.Items()) {
-      values_.push_back(QText(core::FormatNumber(value)));
+      values_.push_back(QText(core::ItemText(value)));
       valueWidth_ = std::max(valueWidth_, Width(item_, values_.back()));
     }
     positionWidth_ = std::max(Width(itemBold_, QStringLiteral("Položka")),
@@ -194,9 +195,10 @@ class DocumentPainter {
 
   // Both tables of figures side by side, from y down; gives their height. The value column is as
   // wide as the two tables leave it; a longer value reaches to the left as far as its own name
-  // lets it, and one wider still is written narrowed, as the window's fields narrow their face.
-  // Only a page too narrow for that (a paper chosen in the print dialog) stacks the tables, each
-  // as wide as the page.
+  // lets it, takes more lines where it has places to break (the interval, the outliers), and a
+  // piece wider still is written narrowed, as the window's fields narrow their face. Only a page
+  // too narrow for that (a paper chosen in the print dialog) stacks the tables, each as wide as
+  // the page.
   double PaintFigures(double y) {
     const FigureTable tables[] = {
         {QStringLiteral("Základní statistické parametry"), core::WindowFigures(description_.stats)},
@@ -217,8 +219,8 @@ class DocumentPainter {
   }
 
   // The widest value column that lets both tables stand side by side, the same for both: their
-  // widest values where the page has the width, else the widest that fits. Nothing when a value
-  // does not fit its row even narrowed as far as the window narrows a field.
+  // widest values where the page has the width, else the widest that fits. Nothing when a piece
+  // of a value does not fit its row even narrowed as far as the window narrows a field.
   std::optional<double> SideBySideValueRoom(const FigureTable (&tables)[2]) const {
     const auto fits = [&](double room) {
       return TableWidth(tables[0], room) + Mm(kTableGapMm) + TableWidth(tables[1], room) <= width_;
@@ -233,7 +235,10 @@ class DocumentPainter {
     }
     for (const FigureTable& table : tables) {
       for (const core::FigureRow& row : table.rows) {
-        if (!FitsNarrowed(QText(row.text), RowValueRoom(table, row, room))) return std::nullopt;
+        const double rowRoom = RowValueRoom(table, row, room);
+        for (const QString& piece : Pieces(QText(row.text))) {
+          if (!FitsNarrowed(piece.trimmed(), rowRoom)) return std::nullopt;
+        }
       }
     }
     return room;
@@ -243,6 +248,27 @@ class DocumentPainter {
   double RowValueRoom(const FigureTable& table, const core::FigureRow& row,
                       double valueRoom) const {
     return TableWidth(table, valueRoom) - Width(text_, QText(row.name)) - Mm(kColumnGapMm);
+  }
+
+  // A figure's text in the pieces a line may end after: «od 1,2 » «do 3,4»; «2 – dolní: -9; »
+  // «horní: 8; » «9».
+  static QStringList Pieces(const QString& text) {
+    static const QRegularExpression breaks(QStringLiteral("(?<=; )|(?= do )"));
+    return text.split(breaks, Qt::SkipEmptyParts);
+  }
+  // The text's lines, as many pieces on each as fit the width; a piece wider stands alone.
+  QStringList Lines(const QString& text, double width) const {
+    QStringList lines;
+    QString line;
+    for (const QString& piece : Pieces(text)) {
+      if (!line.isEmpty() && Width(text_, (line + piece).trimmed()) > width) {
+        lines << line.trimmed();
+        line.clear();
+      }
+      line += piece;
+    }
+    lines << line.trimmed();
+    return lines;
   }
 
   // How far the figure's text is narrowed to fit room: 1 where it fits as it is, and no further
@@ -277,7 +303,8 @@ class DocumentPainter {
   }
 
   // The title, then a row for each figure: its name, and its text aligned right, in a column
-  // valueRoom wide at most or, for a longer text, in the room its row leaves.
+  // valueRoom wide at most or, for a longer text, in the room its row leaves, on as many lines
+  // as it needs there.
   double PaintTable(const FigureTable& table, double x, double top, double valueRoom) {
     double y = top;
     Write(bold_, x, y, table.title);
@@ -285,15 +312,17 @@ class DocumentPainter {
     const double right = x + TableWidth(table, valueRoom);
     for (const core::FigureRow& row : table.rows) {
       Write(text_, x, y, QText(row.name));
-      const QString value = QText(row.text);
-      const double narrowing = Narrowing(value, RowValueRoom(table, row, valueRoom));
-      // Narrowed in the same face, its glyphs drawn narrower: the PDF keeps it as text.
-      painter_.save();
-      painter_.translate(right - Width(text_, value) * narrowing, y);
-      painter_.scale(narrowing, 1);
-      Write(text_, 0, 0, value);
-      painter_.restore();
-      y += RowHeight(text_);
+      const double rowRoom = RowValueRoom(table, row, valueRoom);
+      for (const QString& line : Lines(QText(row.text), rowRoom)) {
+        const double narrowing = Narrowing(line, rowRoom);
+        // Narrowed in the same face, its glyphs drawn narrower: the PDF keeps it as text.
+        painter_.save();
+        painter_.translate(right - Width(text_, line) * narrowing, y);
+        painter_.scale(narrowing, 1);
+        Write(text_, 0, 0, line);
+        painter_.restore();
+        y += RowHeight(text_);
+      }
     }
     return y - top;
   }

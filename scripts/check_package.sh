@@ -63,7 +63,9 @@ if [ ! -r "$data/uvod.txt" ]; then
   exit 1
 fi
 mkdir -m 700 "$root/runtime"
-(cd "$data" && LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$root/runtime" exec "$root/usr/bin/statistika") \
+# A state folder of its own: no recovery copy left in the user's own is offered to this run.
+(cd "$data" && LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$root/runtime" \
+   XDG_STATE_HOME="$root/state" exec "$root/usr/bin/statistika") \
   2>"$root/stderr" &
 pid=$!
 

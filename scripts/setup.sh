@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config clang-format-14 git
   qt6-base-dev qt6-svg-dev libgl-dev qt6-wayland qt6-translations-l10n
-  libgmp-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+  libgmp-dev libboost-math-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
   fonts-wine fonts-dejavu-core
   fonts-dejavu-extra fonts-liberation2
   dpkg-dev file lintian desktop-file-utils appstream
+  xvfb xdotool
 )
 
 missing=()

@@ -53,6 +53,7 @@ TForm1::TForm1(QStringList sampleIntroPaths) : intro_(std::move(sampleIntroPaths
   CreateHistory();
   CreateListActions();
   CreateResultsAction();
+  CreateRecoveryCopy();
   WireEvents();
   FormCreate();
 }
@@ -143,8 +144,8 @@ void TForm1::CreateComponents() {
   BitBtn2->setAccessibleName(WithoutMnemonic(BitBtn2->text()).trimmed());
   Image1->setAccessibleName(Label13->text());
   Memo1->setAccessibleName(QStringLiteral("Úvodní text a seznam položek"));
-  // The window opens with the keyboard on the first control of the tab order, the value field,
-  // its "---" selected: what the person types replaces it and becomes the first item.
+  // The window opens with the keyboard on the first control of the tab order, the value field:
+  // what the person types replaces its placeholder "---" and becomes the first item.
   FocusValueField();
 }
 

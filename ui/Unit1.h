@@ -2,6 +2,8 @@
 // The program's one window, Form1, with its 38 components and their event handlers.
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -11,6 +13,8 @@
 #include "core/item_list.h"
 #include "core/statistics.h"
 #include "files/intro_text.h"
+#include "files/recovery_folder.h"
+#include "files/recovery_writer.h"
 #include "ui/credit_line.h"
 #include "ui/list_dialogs.h"
 #include "ui/list_document.h"
@@ -23,6 +27,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QAction;
 class QMenu;
+class QTimer;
 class QUndoStack;
 
 namespace statistika::ui {
@@ -35,6 +40,8 @@ class TTimer;
 inline constexpr int kBlinkStepMs = 100;
 inline constexpr int kBlinkLengthMs = 500;
 inline constexpr int kCreditStepMs = 100;
+// A list with unsaved items is copied for recovery at most this long after a change.
+inline constexpr int kRecoveryCopyMs = 2000;
 
 // The window's title; a list kept in a file puts the file's name before it. A "*" marks changes
 // since the list was last saved or opened.
@@ -91,6 +98,7 @@ class TForm1 : public QWidget {
   TTimer* Timer1;              // blink of Button2
   TTimer* Timer2;              // end of the blink
   TTimer* Timer3;              // credit line
+  QTimer* RecoveryTimer;       // the recovery copy, kRecoveryCopyMs after a change
   QAction* UndoAction;         // "Zpět", Ctrl+Z
   QAction* RedoAction;         // "Znovu", Ctrl+Shift+Z and Ctrl+Y
   QAction* NewAction;          // "Nový seznam", Ctrl+N
@@ -144,8 +152,9 @@ class TForm1 : public QWidget {
   bool SaveListFile(const QString& path);
   // The file the list came from or went to last; empty for a list that never did.
   const QString& ListFile() const { return document_.file; }
-  // Whether the list has changed since it was last opened or saved. A list that never went to
-  // a file has nothing to save while it is empty.
+  // Whether the list has changed since it was last opened or saved, or its file has since been
+  // written with another list. A list that never went to a file has nothing to save while it is
+  // empty.
   bool HasUnsavedChanges() const;
   void SetFileDialogs(std::unique_ptr<ListFileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
   // The context menus: the list's commands, the history's and Kopírovat výsledky; the text
@@ -165,6 +174,18 @@ class TForm1 : public QWidget {
   // Every figure of the window and of the report onto the clipboard, a line "name<Tab>text"
   // each (results_copy.cpp); nothing for an empty list.
   void CopyResults();
+
+  // The recovery copy of a list with unsaved items (recovery_keeping.cpp): written within
+  // kRecoveryCopyMs of a change, removed as soon as nothing is unsaved (saved, a new list, the
+  // changes discarded) and when the window closes; a logout writes it at once and keeps it.
+  void RecoveryTimerTimer();
+  // Returns once the copy is as the window last asked: written in a thread of its own, it may
+  // still be on its way.
+  void WaitForRecoveryCopy();
+  // The list of a copy a gone window left (recovery_start.h), as that window showed it: its
+  // items, heading, position and file, marked as changed since it was last saved; the window's
+  // history starts from it. The window takes over the copy and its claim.
+  void RestoreList(files::RecoveryCopy copy, files::ClaimedCopy claimed);
 
   // Timed effects (timed_effects.cpp).
   void Edit2Change();
@@ -227,9 +248,10 @@ class TForm1 : public QWidget {
   HistoryState CurrentState() const;
   HistoryState NextState() const { return lastState_ + 1; }
   ListStep::Refresh Refresher();
-  // The position and value fields of an empty list as at start: "---".
+  // The position and value fields of an empty list as at start: "---", in the value field as
+  // its placeholder.
   void ShowNoItem();
-  // The current item, or "---" for an empty list.
+  // The current item, or none for an empty list.
   void ShowCurrentOrNoItem();
   // Runs a change of the list, computes its figures, records the step (null: the change is no
   // step) and shows the figures. When a figure of the changed list does not fit a double, the
@@ -246,6 +268,18 @@ class TForm1 : public QWidget {
   void DrawValueChart();
   void DrawHistogramChart();
   void StepCreditMarquee();
+  void CreateRecoveryCopy();
+  bool HasUnsavedItems() const;
+  // After a change: the copy removed when nothing is unsaved, otherwise written when the
+  // interval that the first change since the last copy started is over.
+  void UpdateRecoveryCopy();
+  void WriteRecoveryCopy();
+  void RemoveRecoveryCopy();
+  // From the writer's thread, after each copy: the window tells a failure once.
+  void CopyWritten(const QString& failure);
+  void TellCopyFailure(const QString& failure);
+  // The window closes: the copy stays at a logout, written as the list is now; else it goes.
+  void EndRecoveryCopy();
 
   // The window's state from start to close. The chart mode is not here: it is the caption of
   // Button5.
@@ -256,8 +290,16 @@ class TForm1 : public QWidget {
   QUndoStack* history_;
   ListDocument document_;                 // the list's file
   HistoryState lastState_ = kStartState;  // the state the newest step recorded leads to
-  QString lastFolder_;  // the folder of the file last opened or saved; empty before the first
+  QString lastFolder_;       // the folder of the file last opened or saved; empty before the first
+  FileWrite lastWrite_ = 0;  // the window's writes of list files so far
+  QHash<QString, FileWrite> fileWrites_;  // the last write into each file, by its absolute path
   std::unique_ptr<ListFileDialogs> dialogs_ = std::make_unique<DesktopListFileDialogs>();
+  files::ClaimedCopy recoveryCopy_;  // claimed at the first copy written
+  QDateTime lastChange_;             // of the list, for its copy
+  bool copyFailureShown_ = false;    // until a copy is written again
+  // After the claim, so that it ends first: what it was asked is done while the copy is claimed.
+  files::RecoveryCopyWriter recoveryWriter_{
+      [this](const QString& failure) { CopyWritten(failure); }};
 };
 
 }  // namespace statistika::ui

@@ -37,7 +37,8 @@ void TForm1::ShowCurrentItem() {
 
 void TForm1::ShowNoItem() {
   SetFieldText(*Edit1, kNothing);
-  SetFieldText(*Edit2, kNothing);
+  // Empty, showing its greyed placeholder "---".
+  SetFieldText(*Edit2, QString());
 }
 
 void TForm1::ShowCurrentOrNoItem() {
@@ -106,8 +107,8 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
   const QString typed = Edit2->text();
-  // An empty list's field shows "---" until something is typed into it.
-  if (list_.Count() < 1 && typed == kNothing) return;
+  // An empty list's field stays empty, its placeholder shown, until something is typed into it.
+  if (list_.Count() < 1 && typed.isEmpty()) return;
   // Read as a pasted number is, so that «1 234» is 1234 typed or pasted.
   const std::optional<double> value = core::ReadListNumber(typed.toStdString());
   if (!value) {
@@ -175,8 +176,9 @@ void TForm1::ReplaceList(std::vector<double> items, ListDocument document) {
                                              std::vector<double>(old.begin(), old.end()),
                                              list_.Current(), items, document_, document_);
   }
-  // The list as it is now is the one opened or begun.
+  // The list as it is now is the one opened or begun, and its file holds it as last written.
   document.saved = step ? NextState() : CurrentState();
+  document.write = fileWrites_.value(document.file);
   ChangeList(
       "seznam nebyl otevřen",
       [&] {

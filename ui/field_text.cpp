@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/field_text.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
+#include <QVariant>
 
 #include "charts/typeface.h"
 
@@ -11,36 +13,61 @@ namespace statistika::ui {
 
 namespace {
 
-// The room a line edit keeps between its frame and its text, on either side.
-constexpr int kLineEditInnerMargin = 2;
+// Past the narrowest letters the face grows smaller, down to this size in pixels: small enough
+// for the longest modus, «-4,99999987716052E-93±5,00000000061728E-93», in its field.
+constexpr int kSmallestPixels = 6;
+// Where a field keeps the face it was given, before any narrowing.
+constexpr char kDesignedFace[] = "statistika_designedFace";
 
 int TextRoom(const QLineEdit& field) {
   const int frame = field.hasFrame()
                         ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field)
                         : 0;
   const QMargins margins = field.textMargins() + field.contentsMargins();
-  return field.width() - 2 * (frame + kLineEditInnerMargin) - margins.left() - margins.right();
+  return field.width() - 2 * (frame + kLineEditTextMargin) - margins.left() - margins.right();
 }
 
-// The field's face at its designed width, or narrowed just enough for the text to fit whole.
-void FitFace(QLineEdit& field, const QString& text) {
-  QFont font = field.font();
-  font.setStretch(QFont::Unstretched);
-  const int room = TextRoom(field);
-  int stretch = QFont::Unstretched;
-  while (stretch > charts::kNarrowestStretch && QFontMetrics(font).horizontalAdvance(text) > room) {
-    stretch -= charts::kStretchStep;
+QFont DesignedFace(QLineEdit& field) {
+  const QVariant kept = field.property(kDesignedFace);
+  if (kept.isValid()) return kept.value<QFont>();
+  QFont designed = field.font();
+  designed.setStretch(QFont::Unstretched);
+  // In pixels, so that it can be made smaller a pixel at a time.
+  designed.setPixelSize(QFontInfo(designed).pixelSize());
+  field.setProperty(kDesignedFace, designed);
+  return designed;
+}
+
+bool Fits(const QFont& font, const QString& text, int room) {
+  return QFontMetrics(font).horizontalAdvance(text) <= room;
+}
+
+// The designed face, or the first of the narrower and then smaller faces in which the text fits;
+// the designed one where none fits.
+QFont FittingFace(const QFont& designed, const QString& text, int room) {
+  if (Fits(designed, text, room)) return designed;
+  QFont font = designed;
+  for (int stretch = QFont::Unstretched - charts::kStretchStep;
+       stretch >= charts::kNarrowestStretch; stretch -= charts::kStretchStep) {
     font.setStretch(stretch);
+    if (Fits(font, text, room)) return font;
   }
-  if (QFontMetrics(font).horizontalAdvance(text) > room) font.setStretch(QFont::Unstretched);
-  if (font != field.font()) field.setFont(font);
+  for (int pixels = designed.pixelSize() - 1; pixels >= kSmallestPixels; --pixels) {
+    font.setPixelSize(pixels);
+    if (Fits(font, text, room)) return font;
+  }
+  return designed;
 }
 
 }  // namespace
 
+void FitFaceToText(QLineEdit& field, const QString& text) {
+  const QFont font = FittingFace(DesignedFace(field), text, TextRoom(field));
+  if (font != field.font()) field.setFont(font);
+}
+
 void SetFieldText(QLineEdit& field, const QString& text) {
-  // A field the user types into keeps its face: what is typed there must not change width.
-  if (field.isReadOnly()) FitFace(field, text);
+  FitFaceToText(field, text);
   field.setText(text);
   // setText leaves the cursor after the last character, and the field scrolls to keep it seen.
   field.setCursorPosition(0);

@@ -7,11 +7,17 @@ class QString;
 
 namespace statistika::ui {
 
-// Sets the field's text and shows it from its first character, as a desktop edit field does
-// when a program sets its text. A read-only field narrows its face, down to 70 % of its width,
-// for a text that is wider than the field, so that «10000 z 10000» or a figure with its exponent
-// is seen whole; a figure wider still shows its sign and leading digits, not its end. What the
-// user types is left alone; this is only for the program's texts.
+// The room Qt's line edit keeps between its contents and its text, on either side, in pixels.
+inline constexpr int kLineEditTextMargin = 2;
+
+// Gives the field the face in which the text is seen whole: its own face where the text fits,
+// narrower letters down to 70 % of their width for a wider text, and then a smaller face, down
+// to 6 pixels, for one wider still, so that «10000 z 10000», a figure with its exponent or a
+// modus with its «±…» are seen whole. A text wider even then keeps the field's own face.
+void FitFaceToText(QLineEdit& field, const QString& text);
+
+// Sets the field's text, in the face that FitFaceToText gives it, and shows it from its first
+// character, as a desktop edit field does when a program sets its text.
 void SetFieldText(QLineEdit& field, const QString& text);
 
 }  // namespace statistika::ui

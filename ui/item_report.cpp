@@ -20,7 +20,7 @@ void AppendSection(QStringList& lines, const char* heading, auto valueAt, int co
   lines << QString::fromUtf8(heading) << QStringLiteral("   ")
         << QStringLiteral("Položka:\tObsah položky:");
   for (int i = 1; i <= count; ++i) {
-    lines << QString::fromStdString(core::IntToStr(i) + ".\t" + core::FormatNumber(valueAt(i)));
+    lines << QString::fromStdString(core::IntToStr(i) + ".\t" + core::ItemText(valueAt(i)));
   }
 }
 

@@ -40,7 +40,7 @@ constexpr ControlLayout kControls[] = {
     {"Edit1", 79, 78, 65, 21, "---", FontRole::Window, Centred},
     {"Button1", 255, 47, 99, 25, "&Přidat položku"},
     {"Button2", 255, 78, 99, 25, "&Uložit položku"},
-    {"Edit2", 153, 78, 96, 21, "---", FontRole::Window, Centred},
+    {"Edit2", 153, 78, 96, 21, "---", FontRole::Window, Centred | Placeholder},
     {"Button3", 255, 109, 99, 25, "&Odebrat položku"},
     {"BitBtn1", 8, 66, 65, 22, "&Nahoru"},
     {"BitBtn2", 8, 87, 65, 22, "&Dolů     "},
@@ -104,7 +104,11 @@ void ApplyLayout(QWidget& control, const ControlLayout& layout) {
   } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
     button->setText(text);
   } else if (auto* field = qobject_cast<QLineEdit*>(&control)) {
-    SetFieldText(*field, text);
+    if ((layout.options & Placeholder) != 0) {
+      field->setPlaceholderText(text);
+    } else {
+      SetFieldText(*field, text);
+    }
     if ((layout.options & Centred) != 0) field->setAlignment(Qt::AlignCenter);
   } else if (auto* panel = qobject_cast<QPlainTextEdit*>(&control)) {
     panel->setPlainText(text);

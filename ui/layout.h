@@ -30,6 +30,9 @@ enum ControlOption : unsigned {
   NoOption = 0,
   WordWrap = 1,  // labels
   Centred = 2,   // single-line fields
+  // A single-line field whose text is shown greyed while the field is empty: a placeholder that
+  // what is typed replaces, never text to type into.
+  Placeholder = 4,
 };
 
 struct ControlLayout {

@@ -17,10 +17,16 @@ using HistoryState = std::uint64_t;
 // The state of a new window, before any step.
 inline constexpr HistoryState kStartState = 0;
 
+// A write of a list into a file by the window, counted from 1; 0 stands for none yet.
+using FileWrite = std::uint64_t;
+
 struct ListDocument {
   QString file;                      // absolute; empty for a list that never went to a file
   std::string heading;               // the file's heading line, UTF-8; empty for none
   HistoryState saved = kStartState;  // the state in which the list was last opened, saved or begun
+  // The window's last write into the file when the list was opened or saved there. Once another
+  // write puts another list into the file, the list is no longer the file's as it was saved.
+  FileWrite write = 0;
 };
 
 }  // namespace statistika::ui

@@ -134,12 +134,18 @@ void TForm1::KeepListIn(const QString& path) {
   const QFileInfo file(path);
   document_.file = file.absoluteFilePath();
   document_.saved = CurrentState();
+  // Any other state of the history that belonged to this file is no longer what it holds.
+  document_.write = ++lastWrite_;
+  fileWrites_.insert(document_.file, lastWrite_);
   lastFolder_ = file.absolutePath();
   ShowTitle();
+  UpdateRecoveryCopy();
 }
 
 bool TForm1::HasUnsavedChanges() const {
-  if (CurrentState() == document_.saved) return false;
+  const bool fileHoldsIt =
+      document_.file.isEmpty() || fileWrites_.value(document_.file) == document_.write;
+  if (CurrentState() == document_.saved && fileHoldsIt) return false;
   return !document_.file.isEmpty() || list_.Count() > 0;
 }
 
@@ -217,12 +223,14 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
   // A logout does not wait for an answer.
   if (process::TerminationRequested()) {
+    EndRecoveryCopy();
     event->accept();
     return;
   }
   const bool closes = AskToKeepChanges();
   // A logout while the question waited closes the question first, and then the window.
   if (closes || process::TerminationRequested()) {
+    EndRecoveryCopy();
     event->accept();
   } else {
     event->ignore();

@@ -8,13 +8,21 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <memory>
 
 #include "core/column_text.h"
+#include "ui/field_text.h"
 
 namespace statistika::ui {
 
-TValueEdit::TValueEdit(QWidget* parent) : QLineEdit(parent) {}
+TValueEdit::TValueEdit(QWidget* parent) : QLineEdit(parent) {
+  // Typed or set by the program, the whole text is seen while a narrower face can hold it.
+  connect(this, &QLineEdit::textChanged, this,
+          [this](const QString& text) { FitFaceToText(*this, text); });
+}
 
 void TValueEdit::SetListPaste(std::function<void(const QString&)> pasteList) {
   pasteList_ = std::move(pasteList);
@@ -87,6 +95,27 @@ void TValueEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void TValueEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  // Qt leaves out the placeholder of a centred field that has the keyboard, where the cursor
+  // would stand in its middle. The field of an empty list has the keyboard most of the time, and
+  // its "---" is what says the list is empty: it is painted there too, from just after the
+  // cursor, so that what is typed visibly goes in its place.
+  if (!text().isEmpty() || placeholderText().isEmpty() || !hasFocus() ||
+      !(alignment() & Qt::AlignHCenter)) {
+    return;
+  }
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  QRect room = style()
+                   ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                   .marginsRemoved(textMargins());
+  room.setLeft(cursorRect().right() + 1);
+  QPainter painter(this);
+  painter.setPen(palette().placeholderText().color());
+  painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, placeholderText());
 }
 
 QAction* TValueEdit::PasteAction(const QMenu& menu) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The value field Edit2: a line edit whose paste hands a list on to the window, whose undo
 // and redo keys take back its own typing first and then, with no typing left to take back, fall
-// through to the window's history, and whose arrow keys step through the list.
+// through to the window's history, and whose arrow keys step through the list. Its face narrows
+// for a text wider than the field, whether typed or shown (FitFaceToText), and its placeholder is
+// shown while it is empty, with the keyboard or without.
 #pragma once
 
 #include <QLineEdit>
@@ -39,6 +41,7 @@ class TValueEdit : public QLineEdit {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:

@@ -229,6 +229,8 @@ int main(int argc, char** argv) {
     std::fputs("cannot prepare a working directory with uvod.txt\n", stderr);
     return 1;
   }
+  // The windows' recovery copies go there too, never into the user's state folder.
+  qputenv("XDG_STATE_HOME", QFile::encodeName(dir.path()));
   // The program itself is started without arguments: the bench's own one is not passed on.
   if (argc == 2 && std::string_view(argv[1]) == "--start-once")
     return statistika::ui::StartOnce(1, argv, begin, false);

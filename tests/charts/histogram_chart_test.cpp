@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/chart_geometry.h"
 #include "charts/raster_canvas.h"
 #include "computed_statistics.h"
 #include "core/separator.h"
@@ -68,16 +69,19 @@ TEST(HistogramChart, FullestBinIsTheChartsHeight) {
   }
 }
 
-TEST(HistogramChart, DrawsTheHundredBinsThenTheAxisWithoutTouchingThePen) {
+TEST(HistogramChart, DrawsTheHundredBinsTheBoxPlotThenTheAxisWithoutTouchingThePen) {
   const core::ItemList list = ListOf({5});
   RecordingCanvas canvas;
   DrawHistogramChart(canvas, list, ComputedStatistics(list));
   const Calls& calls = canvas.Calls();
-  ASSERT_EQ(calls.size(), 2u + 100u + 7u);
+  constexpr std::size_t kBoxPlotCalls = 11;  // one item: every part on one column
+  ASSERT_EQ(calls.size(), 2u + 100u + kBoxPlotCalls + 7u);
   EXPECT_EQ(calls[0], "Rectangle 0 0 342 184");
   EXPECT_EQ(calls[1], "Brush 255 0 0");
   EXPECT_EQ(calls[2], "Rectangle 33 150 36 50");
   EXPECT_EQ(calls[101], "Rectangle 330 150 333 150");
+  EXPECT_EQ(calls[102], "MoveTo 33 18") << "the box plot's whiskers";
+  for (const std::string& call : calls) EXPECT_NE(call.rfind("Pen", 0), 0u) << call;
   EXPECT_EQ(Calls(calls.end() - 7, calls.end()), (Calls{
                                                      "Brush 255 255 255",
                                                      "MoveTo 30 150",
@@ -222,7 +226,7 @@ TEST(HistogramChartPixels, FullestBinsCountStandsAboveTheBars) {
 
   RasterCanvas oneItem(342, 184);
   DrawHistogramChart(oneItem, ListOf({7}), ComputedStatistics(ListOf({7})));
-  EXPECT_FALSE(InkWithin(oneItem.Image(), 1, 341, 1, 50)) << "one bin holds every item";
+  EXPECT_FALSE(InkWithin(oneItem.Image(), 1, 341, kBoxBottom, 50)) << "one bin holds every item";
 }
 
 TEST(HistogramChartPixels, EmptyHistogramDrawsOnlyTheAxis) {

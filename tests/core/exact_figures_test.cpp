@@ -186,6 +186,183 @@ TEST(ExactFigures, ListsShowTheFiguresOfTheirDecimals) {
   }
 }
 
+// A variance or a fourth power beyond the doubles does not keep the ratios of moments from the
+// double range; an exact skewness far below it, or a bound far above it, is out of range.
+TEST(ExactFigures, ListsShowHowSureTheirMeanIsAndTheirShape) {
+  const char* const kError = "Směrodatná chyba průměru";
+  const char* const kInterval = "95% interval spolehlivosti průměru";
+  const char* const kSkewness = "Šikmost";
+  const char* const kKurtosis = "Špičatost";
+  const char* const kLowDecile = "Dolní decil P₁₀";
+  const char* const kHighDecile = "Horní decil P₉₀";
+  const FiguresCase cases[] = {
+      {"marks",
+       {1, 2, 2, 3, 3, 3, 4},
+       {{kError, "0,368855556781659"},
+        {kInterval, "od 1,66887153817885 do 3,47398560467829"},
+        {kSkewness, "-0,276667670680909"},
+        {kKurtosis, "0,042"},
+        {kLowDecile, "1,6"},
+        {kHighDecile, "3,4"}}},
+      {"NumAcc1",
+       {10000001, 10000003, 10000002},
+       {{kError, "0,577350269189626"},
+        {kInterval, "od 9999999,51586229 do 10000004,4841377"},
+        {kSkewness, "0"},
+        {kKurtosis, "nemá smysl"},
+        {kLowDecile, "10000001,2"},
+        {kHighDecile, "10000002,8"}}},
+      {"NumAcc2",
+       NumAcc(1.2, 1.1, 1.3),
+       {{kError, "0,00316069770620507"},
+        {kInterval, "od 1,19379763936844 do 1,20620236063156"},
+        {kSkewness, "0"},
+        {kKurtosis, "-2,003003003003"}}},
+      {"NumAcc3",
+       NumAcc(1000000.2, 1000000.1, 1000000.3),
+       {{kError, "0,00316069770620507"},
+        {kInterval, "od 1000000,19379764 do 1000000,20620236"},
+        {kSkewness, "0"},
+        {kKurtosis, "-2,003003003003"},
+        {kLowDecile, "1000000,1"}}},
+      {"NumAcc4",
+       NumAcc(10000000.2, 10000000.1, 10000000.3),
+       {{kError, "0,00316069770620507"},
+        {kInterval, "od 10000000,1937976 do 10000000,2062024"},
+        {kSkewness, "0"},
+        {kKurtosis, "-2,003003003003"},
+        {kHighDecile, "10000000,3"}}},
+      {"symmetric",
+       {1, 2, 3, 4, 5, 6, 7},
+       {{kError, "0,816496580927726"},
+        {kInterval, "od 2,0021048397086 do 5,9978951602914"},
+        {kSkewness, "0"},
+        {kKurtosis, "-1,2"},
+        {kLowDecile, "1,6"},
+        {kHighDecile, "6,4"}}},
+      {"outliers on both sides",
+       {-100, 1, 2, 3, 4, 5, 200, 300},
+       {{kError, "46,0059924280057"},
+        {kInterval, "od -56,9118854138562 do 160,661885413856"},
+        {kSkewness, "1,24813274507214"},
+        {kKurtosis, "0,878928035624532"},
+        {kLowDecile, "-29,3"},
+        {kHighDecile, "230"}}},
+      {"one item",
+       {2.5},
+       {{kError, "nemá smysl"},
+        {kInterval, "nemá smysl"},
+        {kSkewness, "nemá smysl"},
+        {kKurtosis, "nemá smysl"},
+        {kLowDecile, "2,5"},
+        {kHighDecile, "2,5"}}},
+      {"two items: the standard error is rational",
+       {2, 8},
+       {{kError, "3"},
+        {kInterval, "od -33,1186142085241 do 43,1186142085241"},
+        {kSkewness, "nemá smysl"},
+        {kKurtosis, "nemá smysl"},
+        {kLowDecile, "2,6"},
+        {kHighDecile, "7,4"}}},
+      {"three items",
+       {1, 2, 4},
+       {{kError, "0,881917103688197"},
+        {kInterval, "od -1,46124970026343 do 6,12791636693009"},
+        {kSkewness, "0,935219529582825"},
+        {kKurtosis, "nemá smysl"}}},
+      {"four items",
+       {1, 2, 3, 10},
+       {{kError, "2,04124145231932"},
+        {kInterval, "od -2,49614131812556 do 10,4961413181256"},
+        {kSkewness, "1,76363261480389"},
+        {kKurtosis, "3,228"},
+        {kLowDecile, "1,3"},
+        {kHighDecile, "7,9"}}},
+      {"equal items",
+       {0.1, 0.1, 0.1, 0.1},
+       {{kError, "0"},
+        {kInterval, "od 0,1 do 0,1"},
+        {kSkewness, "nemá smysl"},
+        {kKurtosis, "nemá smysl"},
+        {kLowDecile, "0,1"}}},
+      {"a variance beyond the double range",
+       {1e200, -1e200, 1e200, -1e200},
+       {{"Rozptyl", "mimo rozsah"},
+        {kError, "5,77350269189626E199"},
+        {kInterval, "od -1,83738623103708E200 do 1,83738623103708E200"},
+        {kSkewness, "0"},
+        {kKurtosis, "-6"}}},
+      {"a fourth power beyond the double range",
+       {1e100, 0, 0, 0, 0},
+       {{kError, "2E99"},
+        {kInterval, "od -3,55289021039559E99 do 7,55289021039559E99"},
+        {kSkewness, "2,23606797749979"},
+        {kKurtosis, "5"},
+        {kHighDecile, "6E99"}}},
+      {"a bound beyond the double range",
+       {1e308, 0},
+       {{kError, "5E307"}, {kInterval, "mimo rozsah"}}},
+      {"a skewness of about 1E-400",
+       {-1e200, 1e-200, 1e200},
+       {{kError, "5,77350269189626E199"}, {kSkewness, "mimo rozsah"}}},
+      {"subnormal items: 2,5E-324 rounds up to the smallest double",
+       {5e-324, 0},
+       {{kError, "5E-324"}, {kInterval, "od -3E-323 do 3,5E-323"}}},
+  };
+  const ScopedSeparator comma(U',');
+  for (const FiguresCase& c : cases) {
+    const std::map<std::string, std::string> figures = FiguresOf(c.items);
+    for (const auto& [figure, text] : c.expected) {
+      ASSERT_TRUE(figures.contains(figure)) << figure;
+      EXPECT_EQ(figures.at(figure), text) << c.name << ": " << figure;
+    }
+  }
+}
+
+// The values as a saved list writes them, the regional separator in place of ".".
+TEST(ExactFigures, MostFrequentValuesAndOutliersAreNamedAsWritten) {
+  const char* const kFrequent = "Nejčastější hodnota";
+  const char* const kOutliers = "Odlehlé hodnoty";
+  const FiguresCase cases[] = {
+      {"marks", {1, 2, 2, 3, 3, 3, 4}, {{kFrequent, "3 (3×)"}, {kOutliers, "žádné"}}},
+      {"two tie", {3, 2, 1, 3, 2}, {{kFrequent, "2; 3 (po 2×)"}}},
+      {"more tie than are named",
+       {6, 6, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1},
+       {{kFrequent, "1; 2; 3; 4; 5; … (po 2×)"}}},
+      {"none repeats", {2.5, 1, 7}, {{kFrequent, "žádná hodnota se neopakuje"}}},
+      {"one item", {2.5}, {{kFrequent, "žádná hodnota se neopakuje"}, {kOutliers, "žádné"}}},
+      {"decimals and exponents as a saved list writes them",
+       {0.1, 1e-320, 0.1, 1e-320, 2.5e20, 2.5e20},
+       {{kFrequent, "1E-320; 0,1; 2,5E20 (po 2×)"}}},
+      {"-0 and 0 are one value", {-0.0, 0.0, 1}, {{kFrequent, "0 (2×)"}}},
+      {"outliers on both sides",
+       {-100, 1, 2, 3, 4, 5, 200, 300},
+       {{kOutliers, "3 – dolní: -100; horní: 200; 300"}}},
+      {"above only",  // Q₁ = 1, Q₃ = 2: the fences are -0,5 and 3,5
+       {1, 1, 1, 2, 2, 2, 2, 3.5, 3.6},
+       {{kOutliers, "1 – horní: 3,6"}}},
+      // Q₁ = 0,4, Q₃ = 0,6: the fences are 0,1 and 0,9 exactly, which in binary arithmetic come
+      // out a little inside the items 0,1 and 0,9.
+      {"on the fences is within",
+       {0.1, 0.4, 0.4, 0.4, 0.5, 0.6, 0.6, 0.6, 0.9},
+       {{kOutliers, "žádné"}}},
+      {"just beyond the fences",
+       {0.09999999999999999, 0.4, 0.4, 0.4, 0.5, 0.6, 0.6, 0.6, 0.9000000000000001},
+       {{kOutliers, "2 – dolní: 0,09999999999999999; horní: 0,9000000000000001"}}},
+      {"more than are named: Q₁ = Q₃ = 0",
+       {-9, -8, -7, -6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 7, 8, 9},
+       {{kOutliers, "8 – dolní: -9; -8; -7; …; horní: 6; 7; 8; …"}, {kFrequent, "0 (12×)"}}},
+  };
+  const ScopedSeparator comma(U',');
+  for (const FiguresCase& c : cases) {
+    const std::map<std::string, std::string> figures = FiguresOf(c.items);
+    for (const auto& [figure, text] : c.expected) {
+      ASSERT_TRUE(figures.contains(figure)) << figure;
+      EXPECT_EQ(figures.at(figure), text) << c.name << ": " << figure;
+    }
+  }
+}
+
 // An exact rational, for the reference figures below.
 class Rational {
  public:
@@ -234,6 +411,33 @@ class Rational {
     mpz_clear(power);
     return r;
   }
+  // x exactly: its 64-bit mantissa over a power of two.
+  static Rational OfExtended(long double x) {
+    int exponent = 0;
+    const long double fraction = std::frexp(std::fabs(x), &exponent);
+    Rational r;
+    mpq_set_ui(r.q_, static_cast<unsigned long>(std::ldexp(fraction, 64)), 1);
+    exponent -= 64;
+    if (exponent >= 0) {
+      mpq_mul_2exp(r.q_, r.q_, static_cast<mp_bitcnt_t>(exponent));
+    } else {
+      mpq_div_2exp(r.q_, r.q_, static_cast<mp_bitcnt_t>(-exponent));
+    }
+    if (x < 0) mpq_neg(r.q_, r.q_);
+    return r;
+  }
+  // The square root to 2000 bits: within far less than a double's last bit of the true one.
+  Rational Root() const {
+    mpf_t root;
+    mpf_init2(root, 2000);
+    mpf_set_q(root, q_);
+    mpf_sqrt(root, root);
+    Rational r;
+    mpq_set_f(r.q_, root);
+    mpf_clear(root);
+    return r;
+  }
+  int Sign() const { return mpq_sgn(q_); }
   friend Rational operator+(const Rational& a, const Rational& b) {
     Rational r;
     mpq_add(r.q_, a.q_, b.q_);
@@ -416,6 +620,43 @@ TEST(ExactFigures, RandomListsAgreeWithExactRationals) {
         EXPECT_TRUE(IsSpreadFigure(stats.SampleVariance, sample)) << name;
       }
       EXPECT_TRUE(IsSpreadFigure(stats.SampleDeviation, sample, true)) << name;
+    }
+
+    // The moments' figures, from the deviations from the exact mean.
+    const Rational mean = sum / n;
+    Rational m2;
+    Rational m3;
+    Rational m4;
+    for (const Rational& d : decimals) {
+      const Rational deviation = d - mean;
+      const Rational squared = deviation * deviation;
+      m2 = m2 + squared;
+      m3 = m3 + squared * deviation;
+      m4 = m4 + squared * squared;
+    }
+    const MomentFigures& moments = stats.Moments;
+    if (count > 1) {
+      const Rational errorSquared = m2 / (n * Whole(count - 1));
+      ASSERT_EQ(moments.StandardError.status, FigureStatus::Value) << name;
+      EXPECT_TRUE(IsRounded(moments.StandardError.value, errorSquared, true)) << name;
+      const Rational width = Rational::OfExtended(moments.Quantile) * errorSquared.Root();
+      ASSERT_EQ(moments.IntervalStatus, FigureStatus::Value) << name;
+      EXPECT_TRUE(IsRounded(moments.IntervalLow, mean - width)) << name;
+      EXPECT_TRUE(IsRounded(moments.IntervalHigh, mean + width)) << name;
+    }
+    if (count > 2 && m2.Sign() != 0) {
+      const Rational skewnessSquared =
+          n * n * Whole(count - 1) * m3 * m3 / (Whole(count - 2) * Whole(count - 2) * m2 * m2 * m2);
+      ASSERT_EQ(moments.Skewness.status, FigureStatus::Value) << name;
+      EXPECT_TRUE(IsRounded(std::fabs(moments.Skewness.value), skewnessSquared, true)) << name;
+      EXPECT_EQ(moments.Skewness.value < 0, m3.Sign() < 0) << name;
+    }
+    if (count > 3 && m2.Sign() != 0) {
+      const Rational below = Whole(count - 2) * Whole(count - 3);
+      const Rational kurtosis = n * Whole(count + 1) * Whole(count - 1) * m4 / (below * m2 * m2) -
+                                Whole(3) * Whole(count - 1) * Whole(count - 1) / below;
+      ASSERT_EQ(moments.Kurtosis.status, FigureStatus::Value) << name;
+      EXPECT_TRUE(IsRounded(moments.Kurtosis.value, kurtosis)) << name;
     }
   }
 }

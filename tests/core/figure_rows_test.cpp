@@ -46,6 +46,14 @@ TEST(FigureRows, NameEveryFigureOfTheList) {
       {"Dolní kvartil Q₁", "1,75"},
       {"Horní kvartil Q₃", "2,625"},
       {"Mezikvartilové rozpětí Q₃ − Q₁", "0,875"},
+      {"Směrodatná chyba průměru", "0,426956281914983"},
+      {"95% interval spolehlivosti průměru", "od 0,766234558101992 do 3,48376544189801"},
+      {"Šikmost", "-0,752837199131726"},
+      {"Špičatost", "0,342857142857143"},
+      {"Dolní decil P₁₀", "1,3"},
+      {"Horní decil P₉₀", "2,85"},
+      {"Nejčastější hodnota", "žádná hodnota se neopakuje"},
+      {"Odlehlé hodnoty", "žádné"},
   };
   const std::vector<FigureRow> further = FurtherFigures(list, stats);
   ASSERT_EQ(further.size(), expectedFurther.size());

@@ -72,6 +72,51 @@ TEST(FormatNumber, SeparatorFollowsTheSetting) {
   }
 }
 
+// An item shows every digit it holds, up to 17, and no more than it needs to read back as itself,
+// laid out as the figures are.
+TEST(ItemText, ShortestDigitsThatReadBack) {
+  const FormatCase cases[] = {
+      {0.0, "0"},
+      {-0.0, "-0"},
+      {2.5, "2,5"},
+      {0.1, "0,1"},
+      {123456789012345.0, "123456789012345"},              // 15 digits, as a figure
+      {-6.60611525400732e-300, "-6,60611525400732E-300"},  // 15 digits with an exponent
+      {100000000000000.1, "100000000000000,1"},            // 16 digits
+      {100000000000000.2, "100000000000000,2"},
+      {100000000000000.4, "100000000000000,4"},
+      {999999999999999.9, "999999999999999,9"},
+      {1.0 / 3.0, "0,3333333333333333"},
+      {0.12345678901234568, "0,12345678901234568"},  // 17 digits
+      {0.1 + 0.2, "0,30000000000000004"},
+      {1234567890123456.0, "1,234567890123456E15"},
+      {123456789012345678.0, "1,2345678901234568E17"},
+      {1e21, "1E21"},
+      {0.0001, "0,0001"},
+      {1e-7, "1E-7"},
+      {1e-320, "1E-320"},
+      {std::numeric_limits<double>::denorm_min(), "5E-324"},
+      {std::numeric_limits<double>::max(), "1,7976931348623157E308"},
+      {-std::numeric_limits<double>::min(), "-2,2250738585072014E-308"},
+  };
+  ScopedSeparator comma(U',');
+  for (const FormatCase& c : cases) EXPECT_EQ(ItemText(c.value), c.comma) << c.value;
+}
+
+// An item of up to 15 digits reads exactly as the same value shown as a figure.
+TEST(ItemText, ShortItemsReadAsFigures) {
+  std::mt19937_64 random(28);
+  std::uniform_int_distribution<long long> digits(-999999999999999, 999999999999999);
+  std::uniform_int_distribution<int> exponent(-330, 300);
+  for (int n = 0; n < 100000; ++n) {
+    const std::string text = IntToStr(digits(random)) + "e" + IntToStr(exponent(random));
+    double x = 0;
+    std::from_chars(text.data(), text.data() + text.size(), x);
+    if (x == 0) continue;
+    ASSERT_EQ(ItemText(x), FormatNumber(x)) << text;
+  }
+}
+
 TEST(FormatNumber, RoundsToEighteenDigitsBeforeFifteen) {
   // 1234567890123.453125 has 19 digits: the tie at the 18th goes to the even ...45312.
   EXPECT_EQ(FormatNumber(1234567890123.453125), "1234567890123.45");

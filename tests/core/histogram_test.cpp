@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "core/histogram.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -136,6 +138,29 @@ TEST(ComputeHistogramDeathTest, WithoutASummaryOfTheSameListEndsTheProgram) {
   Statistics ofAnother;
   ComputeSummary(ListOf({1, 2}), ofAnother);
   EXPECT_DEATH(ComputeHistogram(list, ofAnother), "no summary of this list");
+}
+
+// The box plot's columns: 300 parts of the range, by the bins' rule for the items' decimals.
+TEST(PartOfRange, ValuesFallIntoThePartsAsItemsIntoBins) {
+  struct Row {
+    const char* name;
+    double value, minimum, maximum;
+    int part;
+  };
+  const Row rows[] = {
+      {"the minimum", 0, 0, 1, 0},
+      {"the maximum, in the last part", 1, 0, 1, 299},
+      {"0,3 on the bound of part 90, which binary arithmetic puts just below", 0.3, 0, 1, 90},
+      {"the double below 0,3", 0.29999999999999993, 0, 1, 89},
+      {"10 halfway between 5 and 15", 10, 5, 15, 150},
+      {"a third of a bin into bin 51", 10.0333333333333, 5, 15, 150},
+      {"a range beyond the doubles' in binary", 8.98846567431158e307, -1e292,
+       1.7976931348623157e308, 150},
+      {"no range", 7, 7, 7, 0},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(PartOfRange(row.value, row.minimum, row.maximum, 300), row.part) << row.name;
+  }
 }
 
 }  // namespace

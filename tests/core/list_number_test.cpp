@@ -34,6 +34,13 @@ TEST(ReadListNumber, AcceptedForms) {
       {"2.5", 2.5},
       {"5,", 5},
       {",5", 0.5},
+      // The separator of the Arabic and Persian regions, whatever the regional settings.
+      {"2\xD9\xAB"
+       "5",
+       2.5},
+      {"-1 234\xD9\xAB"
+       "5e-3",
+       -1.2345},
       {"-.5", -0.5},
       {"007", 7},
       {"1234567", 1234567},
@@ -94,6 +101,11 @@ TEST(ReadListNumber, RefusedForms) {
       "--5",
       "+-5",
       "1,5,3",
+      "1\xD9\xAB"
+      "5,3",
+      "\xD9\xAB",
+      "1\xD9\xAC"
+      "234",      // the Arabic group separator is none of the list's
       "1.234,5",  // a point never groups
       "1,234.5",
       "0x10",

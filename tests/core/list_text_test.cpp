@@ -31,8 +31,8 @@ struct SmallListCase {
 
 class SmallList : public ::testing::TestWithParam<SmallListCase> {};
 
-// Shortest digits, never the fields' 15: 0.1 stays 0.1, 1/3 keeps its 16 digits, and the
-// shorter of the fixed and the exponent form.
+// Each item as the window shows it: shortest digits, never the figures' 15, so 0.1 stays 0.1
+// and 1/3 keeps its 16 digits, with the figures' exponent form.
 TEST_P(SmallList, IsWrittenLineByLine) {
   const ScopedSeparator separator(GetParam().separator);
   const std::vector<double> items{1,        -2.5, 0.1, 1.0 / 3, 1e-7, 123456789012345678.0,
@@ -44,15 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
     Separators, SmallList,
     ::testing::Values(
         SmallListCase{"Point", U'.',
-                      "1\n-2.5\n0.1\n0.3333333333333333\n1e-07\n123456789012345680\n1.5e-300\n-0\n"
-                      "1e+21\n"},
+                      "1\n-2.5\n0.1\n0.3333333333333333\n1E-7\n1.2345678901234568E17\n1.5E-300\n"
+                      "-0\n1E21\n"},
         SmallListCase{"Comma", U',',
-                      "1\n-2,5\n0,1\n0,3333333333333333\n1e-07\n123456789012345680\n1,5e-300\n-0\n"
-                      "1e+21\n"},
+                      "1\n-2,5\n0,1\n0,3333333333333333\n1E-7\n1,2345678901234568E17\n1,5E-300\n"
+                      "-0\n1E21\n"},
         // A separator beyond ASCII is written in UTF-8.
         SmallListCase{"ArabicDecimalSeparator", U'\u066B',
-                      "1\n-2\u066B5\n0\u066B1\n0\u066B3333333333333333\n1e-07\n"
-                      "123456789012345680\n1\u066B5e-300\n-0\n1e+21\n"}),
+                      "1\n-2\u066B5\n0\u066B1\n0\u066B3333333333333333\n1E-7\n"
+                      "1\u066B2345678901234568E17\n1\u066B5E-300\n-0\n1E21\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ListFileText, EmptyListIsAnEmptyText) { EXPECT_EQ(ListFileText({}), ""); }
@@ -122,8 +122,13 @@ TEST_P(RoundTrip, ExtremesReadBackBitForBit) {
   ExpectSameBits(read.values, items);
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, RoundTrip, ::testing::Values(U'.', U','),
-                         [](const auto& row) { return row.param == U'.' ? "Point" : "Comma"; });
+// A list saved under any region reads back under any other: the reader takes every separator.
+INSTANTIATE_TEST_SUITE_P(Separators, RoundTrip, ::testing::Values(U'.', U',', U'\u066B'),
+                         [](const auto& row) {
+                           return row.param == U'.'   ? "Point"
+                                  : row.param == U',' ? "Comma"
+                                                      : "ArabicDecimalSeparator";
+                         });
 
 }  // namespace
 

@@ -107,6 +107,18 @@ TEST(ComputeSummary, AfterEditsTheFiguresOfFreshStatistics) {
     ASSERT_TRUE(SameBits(kept.PopulationDeviation, fresh.PopulationDeviation)) << name;
     ASSERT_TRUE(SameBits(kept.VariationCoefficient, fresh.VariationCoefficient)) << name;
     ASSERT_TRUE(SameBits(kept.UpperQuartile, fresh.UpperQuartile)) << name;
+    // The sums of cubes and fourth powers, through the figures made of them.
+    const MomentFigures& a = kept.Moments;
+    const MomentFigures& b = fresh.Moments;
+    ASSERT_EQ(a.Skewness.status, b.Skewness.status) << name;
+    ASSERT_TRUE(SameBits(a.Skewness.value, b.Skewness.value)) << name;
+    ASSERT_EQ(a.Kurtosis.status, b.Kurtosis.status) << name;
+    ASSERT_TRUE(SameBits(a.Kurtosis.value, b.Kurtosis.value)) << name;
+    ASSERT_TRUE(SameBits(a.StandardError.value, b.StandardError.value)) << name;
+    ASSERT_TRUE(SameBits(a.IntervalLow, b.IntervalLow)) << name;
+    ASSERT_TRUE(SameBits(a.IntervalHigh, b.IntervalHigh)) << name;
+    ASSERT_EQ(kept.Ranks.LowOutliers, fresh.Ranks.LowOutliers) << name;
+    ASSERT_EQ(kept.Ranks.HighOutliers, fresh.Ranks.HighOutliers) << name;
   }
 }
 

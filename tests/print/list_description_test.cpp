@@ -17,6 +17,7 @@
 #include "core/figure_rows.h"
 #include "core/item_list.h"
 #include "core/number_text.h"
+#include "core/rank_figures.h"
 #include "core/statistics.h"
 #include "pdf_reading.h"
 
@@ -107,9 +108,14 @@ TEST_F(ListDocumentTest, SmallListHasItsFiguresOnPageOneAndItsItemsOnPageTwo) {
   // Every figure the window and the report give, whatever they are.
   std::vector<core::FigureRow> figures = core::WindowFigures(stats_);
   for (core::FigureRow& row : core::FurtherFigures(list_, stats_)) figures.push_back(row);
+  const QString interval = QStringLiteral("95% interval spolehlivosti průměru");
   for (const core::FigureRow& row : figures) {
+    if (QText(row.name) == interval) continue;
     EXPECT_TRUE(HasRow(first, {QText(row.name), QText(row.text)})) << row.name;
   }
+  // The interval's bounds stand one under the other, as its column has room for one.
+  EXPECT_TRUE(HasRow(first, {interval, QStringLiteral("od -0,389945165425415")}));
+  EXPECT_TRUE(HasRow(first, {QStringLiteral("do 8,38994516542541")}));
   EXPECT_TRUE(HasRow(first, {QStringLiteral("strana 1 z 2")}));
 
   const QString second = PageText(pdf, 2);
@@ -117,6 +123,54 @@ TEST_F(ListDocumentTest, SmallListHasItsFiguresOnPageOneAndItsItemsOnPageTwo) {
   EXPECT_TRUE(HasRow(second, {QStringLiteral("1"), QStringLiteral("1")}));
   EXPECT_TRUE(HasRow(second, {QStringLiteral("5"), QStringLiteral("10")}));
   EXPECT_TRUE(HasRow(second, {QStringLiteral("strana 2 z 2")}));
+}
+
+// Items that differ only past the 15th digit are listed as they differ, beside their range, each
+// as the window shows it and the list file saves it.
+TEST_F(ListDocumentTest, ItemsAreWrittenWithEveryDigitTheyHold) {
+  Fill({100000000000000.1, 100000000000000.2, 100000000000000.4});
+  const QString pdf = WritePdf();
+  EXPECT_TRUE(
+      HasRow(PageText(pdf, 1), {QStringLiteral("Rozpětí (max − min)"), QStringLiteral("0,3")}));
+  const QString items = PageText(pdf, 2);
+  EXPECT_TRUE(HasRow(items, {QStringLiteral("1"), QStringLiteral("100000000000000,1")}));
+  EXPECT_TRUE(HasRow(items, {QStringLiteral("2"), QStringLiteral("100000000000000,2")}));
+  EXPECT_TRUE(HasRow(items, {QStringLiteral("3"), QStringLiteral("100000000000000,4")}));
+}
+
+// Texts too long for their column, many outliers of many digits, take more lines in their row:
+// each part of them is on page 1, and nothing runs into the right margin.
+TEST_F(ListDocumentTest, LongFigureTextsStayWithinThePage) {
+  std::vector<double> items(16, 0.0);
+  for (const double outlier :
+       {-1.2345678901234567e-300, -2.2250738585072014e-308, -3.4567890123456789e-200,
+        -4.567890123456789e-100, 1.2345678901234567e300, 2.2250738585072014e-308,
+        3.4567890123456789e200, 4.567890123456789e100}) {
+    items.push_back(outlier);
+  }
+  Fill(items);
+  const QString pdf = WritePdf();
+  ASSERT_TRUE(painted_);
+  const QString first = PageText(pdf, 1);
+  const QString outliers = QText(core::OutliersText(stats_.Ranks, stats_.Sorted));
+  ASSERT_TRUE(outliers.startsWith(QStringLiteral("8 – dolní: "))) << outliers.toStdString();
+  for (const QString& part : outliers.split(QStringLiteral("; "))) {
+    EXPECT_TRUE(first.contains(part)) << part.toStdString() << " in:\n" << first.toStdString();
+  }
+
+  constexpr int kDotsPerInch = 100;
+  const QImage page = PdfPageImage(pdf, 1, kDotsPerInch);
+  ASSERT_FALSE(page.isNull());
+  const auto pixels = [](double millimetres) {
+    return static_cast<int>(millimetres / 25.4 * kDotsPerInch);
+  };
+  // A4 is 210 mm wide; the text ends 25 mm before its right edge.
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = pixels(186); x < pixels(209); ++x) {
+      ASSERT_GT(page.pixelColor(x, y).lightness(), 200)
+          << "ink in the margin at " << x << ", " << y;
+    }
+  }
 }
 
 // The items of a page as pdftotext lays them out: on each line pairs of position and value.
@@ -178,7 +232,7 @@ TEST_F(ListDocumentTest, FullListHasEveryItemOnceInEntryOrder) {
     for (std::size_t i = 0; i < found.positions.size(); ++i) {
       const int position = found.positions[i];
       ASSERT_EQ(found.values[static_cast<qsizetype>(i)],
-                QText(core::FormatNumber(items[static_cast<std::size_t>(position - 1)])))
+                QText(core::ItemText(items[static_cast<std::size_t>(position - 1)])))
           << "item " << position;
     }
     next += static_cast<int>(found.positions.size());
@@ -238,6 +292,12 @@ const ChartPoint kChartPoints[] = {
     {"histogram bin 1, foot", true, 34, 148, kRed},
     {"histogram, above the bars", true, 200, 30, kWhite},
     {"histogram axis", true, 200, 150, kBlack},
+    // The box plot above the bars: Q₁ 2 in column 66, the median 3 in 99, Q₃ 4 in 133, and the
+    // outlier 10 in the last bar's column, 332.
+    {"box plot, inside the box", true, 80, 14, QColor(255, 204, 204)},
+    {"box plot, the median", true, 99, 14, kBlack},
+    {"box plot, the outlier's mark", true, 330, 18, kBlack},
+    {"box plot, beside the outlier's mark", true, 320, 18, kWhite},
 };
 
 TEST_F(ListDocumentTest, PageOneShowsBothChartsWhereTheirGeometryPutsThem) {

@@ -141,7 +141,7 @@ TEST_F(WindowTest, SelectedValueShowsItsStart) {
 
 struct FirstItemCase {
   const char* name;
-  QString typed;         // over the field's "---"; null: nothing typed
+  QString typed;         // into the empty field; null: nothing typed
   bool byEnter;          // or by "Uložit položku"
   const char* position;  // Edit1 afterwards
   const char* value;     // Edit2 afterwards
@@ -174,7 +174,7 @@ TEST_P(IntoEmptyList, TypedValueBecomesTheFirstItem) {
   form_->History().undo();
   EXPECT_EQ(form_->List().Count(), 0);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
-  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("---"));
+  EXPECT_EQ(form_->Edit2->text(), QString());
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("---"));
 }
 
@@ -182,12 +182,31 @@ INSTANTIATE_TEST_SUITE_P(
     , IntoEmptyList,
     ::testing::Values(FirstItemCase{"ByEnter", "1 234", true, "1 z 1", "1234", false},
                       FirstItemCase{"ByTheButton", "2.5", false, "1 z 1", "2,5", false},
-                      FirstItemCase{"NotANumber", "abc", true, "---", "---", true},
-                      FirstItemCase{"Emptied", "", false, "---", "---", true},
-                      // The field as the empty list shows it is nothing typed.
-                      FirstItemCase{"Untouched", QString(), true, "---", "---", false},
-                      FirstItemCase{"UntouchedByTheButton", QString(), false, "---", "---", false}),
+                      FirstItemCase{"NotANumber", "abc", true, "---", "", true},
+                      // The empty field, its placeholder shown, is nothing typed.
+                      FirstItemCase{"Emptied", "", false, "---", "", false},
+                      FirstItemCase{"Untouched", QString(), true, "---", "", false},
+                      FirstItemCase{"UntouchedByTheButton", QString(), false, "---", "", false}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The "---" of an empty list is a placeholder: a click anywhere in the field and what is typed
+// there is all the field holds.
+TEST_F(WindowTest, TypingIntoAnEmptyListsFieldReplacesItsPlaceholder) {
+  QApplication::setActiveWindow(form_.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  for (const QPoint at : {form_->Edit2->rect().center(), QPoint(4, 10)}) {
+    QTest::mouseClick(form_->Edit2, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::keyClicks(form_->Edit2, QStringLiteral("12,35"));
+    EXPECT_EQ(form_->Edit2->text(), QStringLiteral("12,35"));
+    QTest::keyClick(form_->Edit2, Qt::Key_Return);
+    EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
+    EXPECT_EQ(form_->Edit3->text(), QStringLiteral("12,35"));
+    EXPECT_TRUE(boxes_.Seen().empty());
+    form_->History().undo();
+    EXPECT_EQ(form_->Edit2->text(), QString());
+    EXPECT_EQ(form_->Edit2->placeholderText(), QStringLiteral("---"));
+  }
+}
 
 TEST_F(WindowTest, StepsAndRemovalInTheMiddle) {
   for (const char* v : {"1", "2", "3", "4"}) AddItem(QString::fromUtf8(v));

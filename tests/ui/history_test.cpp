@@ -100,8 +100,8 @@ TEST_P(History, BringsBackTheListAndItsFields) {
 }
 
 const HistoryCase kHistoryCases[] = {
-    // An empty list is shown as at start.
-    {"AppendUndone", {{Op::Add}, {Op::Undo}}, {}, "---", "---", "---"},
+    // An empty list is shown as at start, the value field empty under its placeholder.
+    {"AppendUndone", {{Op::Add}, {Op::Undo}}, {}, "---", "", "---"},
     {"StoreUndone",
      {{Op::Add}, {Op::Store, "5"}, {Op::Store, "7"}, {Op::Undo}},
      {5},
@@ -175,7 +175,7 @@ const HistoryCase kHistoryCases[] = {
      {{Op::Add}, {Op::Store, "4"}, {Op::Undo}, {Op::Undo}},
      {},
      "---",
-     "---",
+     "",
      "---"},
     {"RedoRefillsTheList",
      {{Op::Add}, {Op::Store, "4"}, {Op::Undo}, {Op::Undo}, {Op::Redo}, {Op::Redo}},
@@ -197,7 +197,7 @@ const HistoryCase kHistoryCases[] = {
      "1 z 1",
      "1E308",
      "1E308"},
-    {"NothingToUndo", {{Op::Undo}, {Op::Redo}}, {}, "---", "---", "---"},
+    {"NothingToUndo", {{Op::Undo}, {Op::Redo}}, {}, "---", "", "---"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, History, ::testing::ValuesIn(kHistoryCases),

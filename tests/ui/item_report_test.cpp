@@ -52,19 +52,27 @@ TEST_F(WindowTest, ReportOpensWithTheFurtherFigures) {
         "Výběrová směrodatná odchylka s\t4,24264068711928", "Populační rozptyl σ² (n)\t9",
         "Populační směrodatná odchylka σ\t3",
         "Variační koeficient s / |průměr|\t84,8528137423857 %", "Dolní kvartil Q₁\t3,5",
-        "Horní kvartil Q₃\t6,5", "Mezikvartilové rozpětí Q₃ − Q₁\t3"}},
+        "Horní kvartil Q₃\t6,5", "Mezikvartilové rozpětí Q₃ − Q₁\t3", "Směrodatná chyba průměru\t3",
+        "95% interval spolehlivosti průměru\tod -33,1186142085241 do 43,1186142085241",
+        "Šikmost\tnemá smysl", "Špičatost\tnemá smysl", "Dolní decil P₁₀\t2,6",
+        "Horní decil P₉₀\t7,4", "Nejčastější hodnota\tžádná hodnota se neopakuje",
+        "Odlehlé hodnoty\tžádné"}},
       {{"-2,5"},
        {"Počet položek\t1", "Rozpětí (max − min)\t0", "Výběrový rozptyl s² (n − 1)\tnemá smysl",
         "Výběrová směrodatná odchylka s\tnemá smysl", "Populační rozptyl σ² (n)\t0",
         "Populační směrodatná odchylka σ\t0", "Variační koeficient s / |průměr|\tnemá smysl",
-        "Dolní kvartil Q₁\t-2,5", "Horní kvartil Q₃\t-2,5", "Mezikvartilové rozpětí Q₃ − Q₁\t0"}},
+        "Dolní kvartil Q₁\t-2,5", "Horní kvartil Q₃\t-2,5", "Mezikvartilové rozpětí Q₃ − Q₁\t0",
+        "Směrodatná chyba průměru\tnemá smysl", "95% interval spolehlivosti průměru\tnemá smysl",
+        "Šikmost\tnemá smysl", "Špičatost\tnemá smysl", "Dolní decil P₁₀\t-2,5",
+        "Horní decil P₉₀\t-2,5", "Nejčastější hodnota\tžádná hodnota se neopakuje",
+        "Odlehlé hodnoty\tžádné"}},
   };
   boxes_.AnswerWith(QMessageBox::Discard);  // the list before, never saved
   for (const Case& c : cases) {
     QTest::keyClick(form_.get(), Qt::Key_N, Qt::ControlModifier);  // Nový seznam
     for (const char* item : c.items) AddItem(QString::fromUtf8(item));
     Click(form_->Button4);
-    EXPECT_EQ(PanelLines().mid(0, 14), kFiguresHeading + c.rows + QStringList{"   "});
+    EXPECT_EQ(PanelLines().mid(0, 22), kFiguresHeading + c.rows + QStringList{"   "});
     EXPECT_EQ(ItemLines().mid(3, 1), QStringList{QStringLiteral("1.\t") + c.items[0]});
   }
 }
@@ -75,8 +83,8 @@ TEST_F(WindowTest, ReportFiguresStandInOneColumn) {
   Click(form_->Button4);
   QTextDocument& document = *form_->Memo1->document();
   QList<int> valueStarts;
-  // The heading's line, "Parametr:\tHodnota:", and the ten figures after it.
-  for (int line = 2; line < 13; ++line) {
+  // The heading's line, "Parametr:\tHodnota:", and the eighteen figures after it.
+  for (int line = 2; line < 21; ++line) {
     const QTextBlock block = document.findBlockByNumber(line);
     ASSERT_TRUE(block.text().contains(u'\t')) << block.text().toStdString();
     QTextCursor cursor(block);

@@ -64,14 +64,14 @@ TEST_F(KeepListTest, KeysSaveOpenAndStartAfreshAndTheTitleFollows) {
   // A list with a file is saved there without a dialog.
   Press(QKeySequence::Save);
   EXPECT_TRUE(dialogs_->startsIn.isEmpty());
-  EXPECT_EQ(Content(list), "2,5\n-1e-300\n");
+  EXPECT_EQ(Content(list), "2,5\n-1E-300\n");
   EXPECT_EQ(ShownTitle(), QStringLiteral("seznam.txt – Statistické výpočty"));
 
   // A new list looks as at start.
   Press(QKeySequence::New);
   EXPECT_TRUE(Items().empty());
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
-  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("---"));
+  EXPECT_EQ(form_->Edit2->text(), QString());
   EXPECT_EQ(form_->Edit3->text(), QStringLiteral("---"));
   EXPECT_TRUE(form_->ListFile().isEmpty());
   EXPECT_EQ(ShownTitle(), QStringLiteral("Statistické výpočty"));
@@ -89,7 +89,7 @@ TEST_F(KeepListTest, KeysSaveOpenAndStartAfreshAndTheTitleFollows) {
   // "Uložit seznam jako…" suggests the list's own file.
   PressChoosing(kSaveAs, copy);
   EXPECT_EQ(LastStart(), list);
-  EXPECT_EQ(Content(copy), "2,5\n-1e-300\n");
+  EXPECT_EQ(Content(copy), "2,5\n-1E-300\n");
   EXPECT_EQ(ShownTitle(), QStringLiteral("kopie.csv – Statistické výpočty"));
 
   // The open is one step: taking it back brings the new list as it was, with no file.

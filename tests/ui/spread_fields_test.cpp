@@ -136,7 +136,15 @@ TEST_F(SpreadTest, CopiedResultsAreATableOfNamesAndTexts) {
       "Variační koeficient s / |průměr|\t84,8528137423857 %\n"
       "Dolní kvartil Q₁\t3,5\n"
       "Horní kvartil Q₃\t6,5\n"
-      "Mezikvartilové rozpětí Q₃ − Q₁\t3\n");
+      "Mezikvartilové rozpětí Q₃ − Q₁\t3\n"
+      "Směrodatná chyba průměru\t3\n"
+      "95% interval spolehlivosti průměru\tod -33,1186142085241 do 43,1186142085241\n"
+      "Šikmost\tnemá smysl\n"
+      "Špičatost\tnemá smysl\n"
+      "Dolní decil P₁₀\t2,6\n"
+      "Horní decil P₉₀\t7,4\n"
+      "Nejčastější hodnota\tžádná hodnota se neopakuje\n"
+      "Odlehlé hodnoty\tžádné\n");
 
   QClipboard& clipboard = *QGuiApplication::clipboard();
   clipboard.setText(QStringLiteral("dříve"));

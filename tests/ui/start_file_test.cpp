@@ -41,6 +41,16 @@ TEST_F(StartFileTest, WindowStartsWithTheList) {
   EXPECT_FALSE(form_->UndoAction->isEnabled());
 }
 
+// An empty file is an empty list of that file, with no box.
+TEST_F(StartFileTest, EmptyFileStartsAsAnEmptyListOfIt) {
+  form_->StartWithListFile(Given(QStringLiteral("nový.txt"), ""));
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(form_->List().Count(), 0);
+  EXPECT_EQ(form_->ListFile(), FilePath(QStringLiteral("nový.txt")));
+  EXPECT_EQ(ShownTitle(), QStringLiteral("nový.txt – Statistické výpočty"));
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
+}
+
 struct RefusedStart {
   const char* name;
   QByteArray bytes;  // null: no file

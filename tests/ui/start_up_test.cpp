@@ -33,7 +33,9 @@ TEST_F(WindowFixture, WindowStartsAsDesigned) {
   EXPECT_EQ(form_->size(), QSize(792, 566));
   EXPECT_EQ(form_->Memo1->toPlainText(), kSampleIntroText);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
-  EXPECT_EQ(form_->Edit2->text(), QStringLiteral("---"));
+  // The value field's "---" is its placeholder, no text to type into.
+  EXPECT_EQ(form_->Edit2->text(), QString());
+  EXPECT_EQ(form_->Edit2->placeholderText(), QStringLiteral("---"));
   EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(kShowHistogramCaption));
   EXPECT_TRUE(creditWasRunning_);
   EXPECT_FALSE(form_->Timer1->isActive());

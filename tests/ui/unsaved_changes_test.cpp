@@ -213,6 +213,80 @@ TEST_F(KeepListTest, OpenedStateOutlivesTheOldestSteps) {
   EXPECT_EQ(ShownTitle(), QStringLiteral("seznam.txt* – Statistické výpočty"));
 }
 
+// A list is the file's only while the file holds it. Saved to y.txt, then another list opened
+// and saved over y.txt: taken back, the first list is y.txt's no longer.
+TEST_F(KeepListTest, ListWrittenOverByAnotherIsUnsaved) {
+  const QString y = File(QStringLiteral("y.txt"));
+  const QString x = File(QStringLiteral("x.txt"));
+  Write(x, "5\n6\n");
+  AddItem(QStringLiteral("1"));
+  PressChoosing(QKeySequence::Save, y);
+  PressChoosing(QKeySequence::Open, x);
+  PressChoosing(kSaveAs, y);
+  ASSERT_EQ(Content(y), "5\n6\n");
+  EXPECT_EQ(ShownTitle(), QStringLiteral("y.txt – Statistické výpočty"));
+
+  Press(QKeySequence::Undo);
+  EXPECT_EQ(Items(), std::vector<double>{1});
+  EXPECT_EQ(form_->ListFile(), y);
+  EXPECT_EQ(ShownTitle(), QStringLiteral("y.txt* – Statistické výpočty"));
+  // The list that y.txt holds is unchanged once it comes back.
+  Press(QKeySequence::Redo);
+  EXPECT_EQ(ShownTitle(), QStringLiteral("y.txt – Statistické výpočty"));
+  Press(QKeySequence::Undo);
+
+  // Closing asks, and "Uložit" puts the list 1 back into y.txt.
+  boxes_.Forget();
+  boxes_.AnswerWith(QMessageBox::Save);
+  EXPECT_TRUE(form_->close());
+  ASSERT_EQ(boxes_.Seen().size(), 1U);
+  EXPECT_EQ(boxes_.Seen().front().text,
+            QStringLiteral("Seznam „y.txt“ obsahuje neuložené změny. Uložit je?"));
+  EXPECT_EQ(Content(y), "1\n");
+  EXPECT_EQ(Content(x), "5\n6\n");
+}
+
+// An empty file, or one with a heading alone, is a list of no items that belongs to it: opened
+// without a word, its title names it, and what is typed into it is saved there.
+struct EmptyFileCase {
+  const char* name;
+  QByteArray bytes;
+  QByteArray savedAfter;  // once 5 is typed into it
+};
+
+class EmptyFile : public KeepListTest, public ::testing::WithParamInterface<EmptyFileCase> {};
+
+TEST_P(EmptyFile, OpensAsAnEmptyListOfThatFile) {
+  const QString path = File(QStringLiteral("nový.txt"));
+  Write(path, GetParam().bytes);
+  AddItem(QStringLiteral("7"));
+  boxes_.AnswerWith(QMessageBox::Discard);
+  PressChoosing(QKeySequence::Open, path);
+  ASSERT_EQ(boxes_.Seen().size(), 1U);  // the question about the 7 alone
+  EXPECT_TRUE(Items().empty());
+  EXPECT_EQ(form_->ListFile(), path);
+  EXPECT_EQ(ShownTitle(), QStringLiteral("nový.txt – Statistické výpočty"));
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("---"));
+  EXPECT_EQ(form_->Edit2->text(), QString());
+  EXPECT_EQ(form_->Edit3->text(), QStringLiteral("---"));
+
+  form_->Edit2->setFocus();
+  QTest::keyClick(form_->Edit2, Qt::Key_5);
+  QTest::keyClick(form_->Edit2, Qt::Key_Return);
+  EXPECT_EQ(ShownTitle(), QStringLiteral("nový.txt* – Statistické výpočty"));
+  dialogs_->startsIn.clear();
+  Press(QKeySequence::Save);
+  EXPECT_TRUE(dialogs_->startsIn.isEmpty());
+  EXPECT_EQ(Content(path), GetParam().savedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EmptyFile,
+    ::testing::Values(EmptyFileCase{"Empty", "", "5\n"},
+                      EmptyFileCase{"ByteOrderMarkAndBlankLines", "\xEF\xBB\xBF\r\n\n", "5\n"},
+                      EmptyFileCase{"HeadingAlone", "Hodnota\n", "Hodnota\n5\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // A heading read from a file is written back to it; a new list has none.
 TEST_F(KeepListTest, HeadingIsWrittenBackToItsFile) {
   const QString list = File(QStringLiteral("výšky.csv"));

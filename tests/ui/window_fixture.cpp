@@ -35,7 +35,12 @@ void BoxCloser::CloseOpenBox() {
   }
   seen_.push_back({box->windowTitle(), box->text(), box->icon(),
                    static_cast<int>(box->buttons().size()), buttonTexts});
-  if (QAbstractButton* answer = box->button(answer_)) {
+  QMessageBox::StandardButton wanted = answer_;
+  if (!inTurn_.empty()) {
+    wanted = inTurn_.front();
+    inTurn_.pop_front();
+  }
+  if (QAbstractButton* answer = box->button(wanted)) {
     answer->click();
   } else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
     ok->click();

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
+#include <deque>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -39,6 +40,10 @@ class BoxCloser {
   void Forget() { seen_.clear(); }
   // The boxes from now on are answered with this button where they have it.
   void AnswerWith(QMessageBox::StandardButton button) { answer_ = button; }
+  // The next boxes are answered with these buttons in turn, and the later ones as AnswerWith says.
+  void AnswerInTurn(std::vector<QMessageBox::StandardButton> buttons) {
+    inTurn_.assign(buttons.begin(), buttons.end());
+  }
 
   // Succeeds when exactly one box was seen since the last Forget(): with this icon and text,
   // one OK button and the application title as caption.
@@ -50,6 +55,7 @@ class BoxCloser {
   QTimer timer_;
   std::vector<SeenBox> seen_;
   QMessageBox::StandardButton answer_ = QMessageBox::Ok;
+  std::deque<QMessageBox::StandardButton> inTurn_;
 };
 
 // The introductory text most tests start with: UTF-8 with a byte-order mark.

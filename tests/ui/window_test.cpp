@@ -4,12 +4,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUndoStack>
 #include <stdexcept>
+#include <vector>
 
 #include "core/number_text.h"
 #include "ui/components.h"
@@ -115,13 +118,13 @@ TEST_F(WindowTest, FieldsAreNamedAfterTheirLabels) {
   EXPECT_EQ(form_->Label14->buddy(), form_->Edit10);
 }
 
-// The window opens with the keyboard in the value field, its "---" selected: a number typed at
-// once and Enter make the first item.
+// The window opens with the keyboard in the value field, empty under its placeholder: a number
+// typed at once and Enter make the first item.
 TEST_F(WindowTest, OpensWithFocusOnFirstOfTabOrder) {
   QApplication::setActiveWindow(form_.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   EXPECT_EQ(QApplication::focusWidget(), form_->Edit2);
-  EXPECT_EQ(form_->Edit2->selectedText(), QStringLiteral("---"));
+  EXPECT_EQ(form_->Edit2->text(), QString());
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1 234"));
   QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
@@ -156,10 +159,12 @@ TEST_F(WindowTest, ChartIsDescribedForScreenReaders) {
                                           "průměr 9,16666666666667"));
   Click(form_->Button5);
   EXPECT_EQ(description(), QStringLiteral("Histogram: 100 tříd od 5 do 12,5, nejvíce položek (1) "
-                                          "ve třídě 5,0375±0,0375"));
+                                          "ve třídě 5,0375±0,0375; krabicový graf: medián 10, "
+                                          "dolní kvartil 7,5, horní kvartil 11,25"));
   form_->History().undo();  // 15 again
   EXPECT_EQ(description(), QStringLiteral("Histogram: 100 tříd od 5 do 15, nejvíce položek (1) "
-                                          "ve třídě 5,05±0,05"));
+                                          "ve třídě 5,05±0,05; krabicový graf: medián 10, dolní "
+                                          "kvartil 7,5, horní kvartil 12,5"));
   for (int i = 0; i < 3; ++i) Click(form_->Button3);
   EXPECT_EQ(description(), QStringLiteral("Graf: seznam je prázdný"));
 }
@@ -177,7 +182,7 @@ TEST_F(WindowTest, WindowIsNeverSmallerThanDesigned) {
   EXPECT_EQ(form_->Memo1->geometry(), QRect(360, 8, 424, 505));
 }
 
-// The tests run once under Czech and once under English regional settings (see CMakeLists).
+// The tests run under Czech, English and Arabic regional settings (see CMakeLists).
 class RegionalSeparator : public WindowTest {
  protected:
   // The text of 2.5 under the regional settings of this run; empty for settings not listed.
@@ -186,9 +191,45 @@ class RegionalSeparator : public WindowTest {
     if (locale.isEmpty()) locale = qEnvironmentVariable("LC_NUMERIC");
     if (locale.startsWith(QStringLiteral("cs_CZ"))) return QStringLiteral("2,5");
     if (locale.startsWith(QStringLiteral("en_US"))) return QStringLiteral("2.5");
+    if (locale.startsWith(QStringLiteral("ar_EG"))) return QStringLiteral("2\u066B5");
     return {};
   }
 };
+
+// What the program writes under the regional settings it reads back: the value field stored
+// untouched, and a saved list opened again. A list saved under any region opens under any other.
+TEST_F(RegionalSeparator, WrittenNumbersReadBack) {
+  const QString shown = TwoAndAHalf();
+  if (shown.isEmpty()) GTEST_SKIP() << "regional settings without a known separator";
+  AddItem(QStringLiteral("2,5"));
+  ASSERT_EQ(form_->Edit2->text(), shown);
+  const int steps = form_->History().count();
+  form_->Edit2->setFocus();
+  QTest::keyClick(form_->Edit2, Qt::Key_Return);
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(form_->History().count(), steps);
+  EXPECT_EQ(form_->List().Value(1), 2.5);
+
+  const QString saved = FilePath(QStringLiteral("uložený.txt"));
+  ASSERT_TRUE(form_->SaveListFile(saved));
+  form_->NewList();
+  form_->OpenListFile(saved);
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(form_->List().Items().size(), 1U);
+  EXPECT_EQ(form_->Edit2->text(), shown);
+
+  const QString elsewhere = FilePath(QStringLiteral("odjinud.txt"));
+  QFile file(elsewhere);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "Hodnota\n2,5\n-1.25E-7\n2\xD9\xAB"
+      "5\n");
+  file.close();
+  form_->OpenListFile(elsewhere);
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(std::vector<double>(form_->List().Items().begin(), form_->List().Items().end()),
+            (std::vector<double>{2.5, -1.25e-7, 2.5}));
+}
 
 TEST_F(RegionalSeparator, FiguresAreWrittenWithTheRegionalSeparator) {
   const QString shown = TwoAndAHalf();

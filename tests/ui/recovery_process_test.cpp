@@ -237,7 +237,7 @@ TEST_F(RecoveryProcessTest, KilledProgramsListComesBackAtTheNextStart) {
   ASSERT_FALSE(Focus(changed).isEmpty()) << Shown();
   Press(QStringLiteral("ctrl+s"));
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return Content(list) == "Výška [cm]\n0,1\n1e-320\n3,3\n0,30000000000000004\n"; },
+      [&] { return Content(list) == "Výška [cm]\n0,1\n1E-320\n3,3\n0,30000000000000004\n"; },
       kStartMs))
       << Content(list).toStdString();
   EXPECT_FALSE(Focus(title).isEmpty()) << Shown();

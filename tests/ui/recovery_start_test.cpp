@@ -80,7 +80,7 @@ TEST_F(RecoveryStartTest, RestoredListIsAsItWasAndUnsaved) {
 
   ASSERT_TRUE(form_->SaveList());
   form_->WaitForRecoveryCopy();
-  EXPECT_EQ(Content(FilePath(QStringLiteral("výšky.csv"))), "Výška [cm]\n0,1\n1e-320\n-7,25\n");
+  EXPECT_EQ(Content(FilePath(QStringLiteral("výšky.csv"))), "Výška [cm]\n0,1\n1E-320\n-7,25\n");
   EXPECT_EQ(ShownTitle(), QStringLiteral("výšky.csv – Statistické výpočty"));
   EXPECT_EQ(state_.Entries(), QStringList{"a.obnova.lock"});
   // A change after the save is copied again, under the same name.

@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 
@@ -18,9 +20,12 @@ namespace statistika::files {
 
 namespace {
 
-// The temporary file's name: this prefix and random letters, beside the file it replaces.
-constexpr char kTemporaryPrefix[] = "/.statistika-";
+// The temporary file's name, beside the file it replaces: hidden, the file's own name, "-" and
+// random letters (TemporaryNamePattern); for a name too long for that, this prefix in its place.
+constexpr char kLongNamePrefix[] = ".statistika";
 constexpr int kRandomLetters = 8;
+// The longest name of a file the system takes.
+constexpr qsizetype kLongestName = NAME_MAX;
 // Names already taken are passed over; this many in a row mean something else is wrong.
 constexpr int kTemporaryAttempts = 100;
 // A new file's permissions before the umask, as any program creates a document.
@@ -85,11 +90,20 @@ QByteArray RandomLetters() {
   return letters;
 }
 
-// A new file of a name not yet taken in the folder, open for writing; -1 with errno set when
-// none can be made.
-int CreateTemporary(const QByteArray& folder, mode_t mode, QByteArray& path) {
+// The temporary file's name up to its random letters: "/.mereni.txt-".
+QByteArray TemporaryPrefix(const QByteArray& target) {
+  const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
+  const bool fits = 1 + name.size() + 1 + kRandomLetters <= kLongestName;
+  return "/" + (fits ? "." + name : QByteArray(kLongNamePrefix)) + "-";
+}
+
+// A new file of a name not yet taken in the target's folder, open for writing; -1 with errno set
+// when none can be made.
+int CreateTemporary(const QByteArray& target, mode_t mode, QByteArray& path) {
+  const QByteArray folder = FolderOf(target);
+  const QByteArray prefix = TemporaryPrefix(target);
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-    path = folder + kTemporaryPrefix + RandomLetters();
+    path = folder + prefix + RandomLetters();
     const int fd =
         ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -103,7 +117,7 @@ int CreateTemporary(const QByteArray& folder, mode_t mode, QByteArray& path) {
 int WriteThroughTemporary(const Target& target, QByteArrayView bytes, bool& noRoom) {
   QByteArray temporary;
   const mode_t mode = target.exists ? (target.status.st_mode & kPermissionBits) : kNewFileMode;
-  Descriptor file(CreateTemporary(FolderOf(target.path), mode, temporary));
+  Descriptor file(CreateTemporary(target.path, mode, temporary));
   if (file.get() < 0) {
     noRoom = errno == EACCES || errno == EPERM;
     return errno;
@@ -160,6 +174,13 @@ QString WriteWholeFile(const QString& path, QByteArrayView bytes) {
   int error = WriteThroughTemporary(target, bytes, noRoom);
   if (error != 0 && noRoom && target.exists) error = WriteInPlace(target, bytes);
   return error == 0 ? QString() : SystemErrorText(error);
+}
+
+bool IsUnfinishedWriteOf(const QString& name, const QString& fileName) {
+  const QString prefix = QString::fromLatin1(TemporaryPrefix(QFile::encodeName(fileName))).mid(1);
+  if (name.size() != prefix.size() + kRandomLetters || !name.startsWith(prefix)) return false;
+  return std::all_of(name.begin() + prefix.size(), name.end(),
+                     [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'); });
 }
 
 }  // namespace statistika::files

@@ -22,4 +22,8 @@ namespace statistika::files {
 // reason in Czech (SystemErrorText).
 QString WriteWholeFile(const QString& path, QByteArrayView bytes);
 
+// Whether name is that of the temporary file a write of the file fileName leaves when it is
+// killed before its rename: ".mereni.txt-" and eight letters or digits.
+bool IsUnfinishedWriteOf(const QString& name, const QString& fileName);
+
 }  // namespace statistika::files

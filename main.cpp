@@ -11,18 +11,14 @@
 
 int main(int argc, char** argv) {
   using statistika::process::CommandLine;
-  // The usage and the version are answered before the application connects to a display, so
-  // that they work in any terminal.
-  const CommandLine early =
+  // The command line is answered before the application connects to a display, so that the
+  // usage, the version and a refusal work in any terminal.
+  const CommandLine command =
       statistika::process::ReadCommandLine(statistika::process::ArgumentsOf(argc, argv));
-  if (early.action == CommandLine::Action::Usage || early.action == CommandLine::Action::Version)
-    return statistika::process::AnswerWithoutWindow(early);
-
-  statistika::ui::TApplication application(argc, argv);
-  // Read again without Qt's own options, which the application has taken out.
-  const CommandLine command = statistika::process::ReadCommandLine(application.arguments());
   if (command.action != CommandLine::Action::Start)
     return statistika::process::AnswerWithoutWindow(command);
+
+  statistika::ui::TApplication application(argc, argv);
 
   // A logout's SIGTERM closes the window, and the program ends as after its close button.
   statistika::process::TerminationSignal closeOnTerminate(&QApplication::closeAllWindows);

@@ -50,6 +50,9 @@ inline constexpr int kCountLabelTop = 166;
 inline constexpr int kRangeLabelTop = 153;
 // The histogram chart's "max" stands near the axis's right end.
 inline constexpr int kMaxLabelLeft = 320;
+// The histogram chart writes the minimum's and the maximum's values under "min" and "max", in
+// the row of the value chart's count label.
+inline constexpr int kRangeValueTop = kCountLabelTop;
 // The least room between two position labels.
 inline constexpr int kLabelGap = 4;
 

@@ -2,6 +2,7 @@
 #include "charts/histogram_chart.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "charts/canvas.h"
@@ -23,11 +24,25 @@ int BinHeight(int items, int peak) {
   return RoundCoordinate(static_cast<core::Extended>(items) * kFullHeight / peak);
 }
 
+// The share's first digits are all a reader takes in: «7,14 %», not «7,14285714285714 %».
+constexpr int kShareDigits = 3;
+
+// x rounded to kShareDigits significant digits.
+double ShareRounded(double x) {
+  char text[32];
+  const auto written =
+      std::to_chars(text, text + sizeof text, x, std::chars_format::general, kShareDigits);
+  double rounded = x;
+  std::from_chars(text, written.ptr, rounded);
+  return rounded;
+}
+
 // «nejvíce 325 položek (3,25 %)»: the count and the share of the items that reach the top.
 std::string PeakText(int peak, int count) {
   constexpr int kPercent = 100;
   const double share = static_cast<double>(static_cast<core::Extended>(peak) * kPercent / count);
-  return "nejvíce " + core::ItemCountText(peak) + " (" + core::FormatNumber(share) + " %)";
+  return "nejvíce " + core::ItemCountText(peak) + " (" + core::FormatNumber(ShareRounded(share)) +
+         " %)";
 }
 
 }  // namespace
@@ -59,6 +74,11 @@ void DrawHistogramChart(Canvas& canvas, const HistogramChartFigures& figures) {
   canvas.LineTo(kAxisRight, kBaseline);
   canvas.TextOut(kAxisLeft, kRangeLabelTop, "min");
   canvas.TextOut(kMaxLabelLeft, kRangeLabelTop, "max");
+  canvas.TextOut(kAxisLeft, kRangeValueTop, core::FormatNumber(figures.BoxPlot.Minimum));
+  // The maximum's value under «max», or further left to end at the axis's right end.
+  const std::string maximum = core::FormatNumber(figures.BoxPlot.Maximum);
+  canvas.TextOut(std::min(kMaxLabelLeft, kAxisRight - canvas.TextWidth(maximum)), kRangeValueTop,
+                 maximum);
   // A bin holding every item is as high as its share in percent: the scale needs no words.
   if (peak > 0 && peak < figures.Count) {
     canvas.TextOut(kAxisLeft, kPeakLabelTop, PeakText(peak, figures.Count));

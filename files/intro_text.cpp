@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "files/regular_file.h"
+#include "files/system_error_text.h"
 
 namespace statistika::files {
 
@@ -29,15 +30,14 @@ Encoding DetectEncoding(QByteArrayView bytes) {
   return {QStringConverter::System, 0};
 }
 
-[[noreturn]] void ThrowOpenError(const QString& path, QString reason) {
-  // The system's text for the failure, without trailing blanks and full stops.
-  while (!reason.isEmpty() && (reason.back() == u' ' || reason.back() == u'.')) reason.chop(1);
-  throw FileOpenError(
-      QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason).toStdString());
+[[noreturn]] void ThrowOpenError(const QString& path, const QString& reason) {
+  throw FileOpenError(QStringLiteral("Soubor „%1“ nelze otevřít (%2).")
+                          .arg(QDir::toNativeSeparators(path), reason)
+                          .toStdString());
 }
 
 [[noreturn]] void ThrowSystemError(const QString& path, int error) {
-  ThrowOpenError(path, qt_error_string(error));
+  ThrowOpenError(path, SystemErrorText(error));
 }
 
 FileStamp StampOf(const QString& path, const struct stat& info) {
@@ -55,7 +55,7 @@ FileStamp StampOf(const QString& path, const struct stat& info) {
     case FileContents::Failure::Directory:
       ThrowSystemError(path, EISDIR);
     case FileContents::Failure::NotRegular:
-      ThrowOpenError(path, QStringLiteral("Not a regular file"));
+      ThrowOpenError(path, QString::fromUtf8(kNotRegularFile));
     case FileContents::Failure::TooLarge:
       ThrowSystemError(path, EFBIG);
     case FileContents::Failure::System:

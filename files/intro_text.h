@@ -20,7 +20,8 @@ inline constexpr char kIntroFileName[] = "uvod.txt";
 // are still read.
 inline constexpr qint64 kMaxIntroBytes = kBytesPerMiB;
 
-// A file that cannot be read. The message follows "Cannot open file "%s". %s".
+// A file that cannot be read: «Soubor „…/uvod.txt“ nelze otevřít (soubor nebo složka
+// neexistuje).»
 class FileOpenError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

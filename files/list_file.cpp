@@ -3,9 +3,9 @@
 
 #include <QDir>
 #include <QStringDecoder>
-#include <cstring>
 
 #include "core/number_text.h"
+#include "files/system_error_text.h"
 
 namespace statistika::files {
 
@@ -20,9 +20,9 @@ DroppedFile Unreadable(const QString& message) {
 }
 
 DroppedFile CannotRead(const QString& path, int error, const char* notDone) {
-  return Unreadable(QStringLiteral("Soubor %1 nelze přečíst (%2)")
-                        .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(error))) +
-                    NotDoneEnding(notDone));
+  return Unreadable(
+      QStringLiteral("Soubor %1 nelze přečíst (%2)").arg(Quoted(path), SystemErrorText(error)) +
+      NotDoneEnding(notDone));
 }
 
 // A size as the messages name it: in MiB when it is a whole number of them.

@@ -11,6 +11,7 @@
 
 #include "core/item_list.h"
 #include "core/number_text.h"
+#include "files/system_error_text.h"
 #include "files/whole_file.h"
 
 namespace statistika::files {
@@ -234,11 +235,11 @@ LeftCopy ReadRecoveryCopy(const QString& path) {
     case FileContents::Failure::None:
       break;
     case FileContents::Failure::System:
-      return {LeftCopy::Outcome::Unreadable, {}, QString::fromLocal8Bit(std::strerror(file.error))};
+      return {LeftCopy::Outcome::Unreadable, {}, SystemErrorText(file.error)};
     case FileContents::Failure::Directory:
       return damaged(QStringLiteral("je to složka"));
     case FileContents::Failure::NotRegular:
-      return damaged(QStringLiteral("není obyčejný soubor"));
+      return damaged(QString::fromUtf8(kNotRegularFile));
     case FileContents::Failure::TooLarge:
       return damaged(QStringLiteral("je větší než kterákoli kopie"));
   }

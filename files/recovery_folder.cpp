@@ -7,12 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
 #include <cerrno>
-#include <cstring>
 #include <utility>
+
+#include "files/system_error_text.h"
+#include "files/whole_file.h"
 
 namespace statistika::files {
 
@@ -27,16 +28,11 @@ std::unique_ptr<QLockFile> LockOf(const QString& copyPath) {
   return lock;
 }
 
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// A write killed between the temporary file's naming and its rename leaves it beside the copy, as
-// the copy's name with "." and six letters or digits (QSaveFile's). Once the copy's window is
-// gone, nothing finishes it.
+// A write killed between the temporary file's naming and its rename leaves it beside the copy.
+// Once the copy's window is gone, nothing finishes it.
 void RemoveUnfinishedWrites(const QDir& dir, const QString& copyName, const QStringList& names) {
-  const QRegularExpression unfinished(
-      QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(copyName)));
   for (const QString& name : names) {
-    if (unfinished.match(name).hasMatch()) QFile::remove(dir.filePath(name));
+    if (IsUnfinishedWriteOf(name, copyName)) QFile::remove(dir.filePath(name));
   }
 }
 
@@ -47,17 +43,17 @@ QString MakeRecoveryFolder(const QString& folder) {
   for (qsizetype at = 1; at <= path.size(); ++at) {
     if (at < path.size() && path[at] != u'/') continue;
     const QByteArray name = QFile::encodeName(path.left(at));
-    if (::mkdir(name.constData(), S_IRWXU) != 0 && errno != EEXIST) return SystemReason(errno);
+    if (::mkdir(name.constData(), S_IRWXU) != 0 && errno != EEXIST) return SystemErrorText(errno);
   }
   struct stat status {};
-  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return SystemReason(errno);
-  if (!S_ISDIR(status.st_mode)) return SystemReason(ENOTDIR);
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return SystemErrorText(errno);
+  if (!S_ISDIR(status.st_mode)) return SystemErrorText(ENOTDIR);
   return {};
 }
 
 QString RemoveRecoveryCopy(const QString& path) {
   if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT) return {};
-  return SystemReason(errno);
+  return SystemErrorText(errno);
 }
 
 QString RecoveryFolder() {
@@ -82,7 +78,7 @@ ClaimedCopy ClaimedCopy::ClaimNew(const QString& folder, QString& reason) {
                                              QLatin1String(kCopySuffix));
   std::unique_ptr<QLockFile> lock = LockOf(path);
   if (!lock->tryLock(0)) {
-    reason = lock->error() == QLockFile::PermissionError ? SystemReason(EACCES)
+    reason = lock->error() == QLockFile::PermissionError ? SystemErrorText(EACCES)
                                                          : QStringLiteral("zámek nelze vytvořit");
     return {};
   }
@@ -104,11 +100,11 @@ QString ClaimedCopy::SetAside(QString& reason) const {
   const QString aside = path_ + QString::fromUtf8(kSetAsideSuffix);
   // Never over an earlier copy set aside under the same name.
   if (QFile::exists(aside)) {
-    reason = SystemReason(EEXIST);
+    reason = SystemErrorText(EEXIST);
     return {};
   }
   if (::rename(QFile::encodeName(path_).constData(), QFile::encodeName(aside).constData()) != 0) {
-    reason = SystemReason(errno);
+    reason = SystemErrorText(errno);
     return {};
   }
   return aside;

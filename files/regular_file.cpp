@@ -8,24 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "files/descriptor.h"
+
 namespace statistika::files {
 
 namespace {
-
-// Closes the descriptor on every way out.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // The piece read at a time.
 constexpr qint64 kPieceBytes = 64 * 1024;

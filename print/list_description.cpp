@@ -12,12 +12,14 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "charts/canvas.h"
 #include "charts/chart_geometry.h"
 #include "charts/histogram_chart.h"
+#include "charts/typeface.h"
 #include "charts/value_chart.h"
 #include "core/figure_rows.h"
 #include "core/item_list.h"
@@ -55,6 +57,10 @@ constexpr double kRowSpacing = 1.2;
 
 // The resolution of the PDF: Qt's default for QPdfWriter, fine enough for any placement.
 constexpr int kPdfDotsPerInch = 1200;
+
+constexpr double kPercent = 100;
+// Halvings in the search for the figures' value column: to far below a device pixel.
+constexpr int kValueRoomHalvings = 40;
 
 QString QText(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -151,9 +157,8 @@ class DocumentPainter {
   }
 
   void PaintFirstPage(PaintedDocument& painted) {
-    double y = 0;
-    Write(heading_, 0, y, QString::fromUtf8(kDocumentHeading));
-    y += RowHeight(heading_) + Mm(kBlockGapMm) / 2;
+    const QString heading = QString::fromUtf8(kDocumentHeading);
+    Write(heading_, 0, 0, heading);
 
     const core::ItemList& list = description_.list;
     const QString facts[][2] = {
@@ -163,12 +168,23 @@ class DocumentPainter {
         {QStringLiteral("Počet položek:"), QText(core::IntToStr(list.Count()))},
     };
     double labelWidth = 0;
-    for (const auto& fact : facts) labelWidth = std::max(labelWidth, Width(bold_, fact[0]));
+    double valueWidth = 0;
     for (const auto& fact : facts) {
-      Write(bold_, 0, y, fact[0]);
-      Write(text_, labelWidth + Mm(kColumnGapMm), y, fact[1]);
+      labelWidth = std::max(labelWidth, Width(bold_, fact[0]));
+      valueWidth = std::max(valueWidth, Width(text_, fact[1]));
+    }
+    // The facts stand at the right beside the heading, which leaves the charts the page's
+    // height for their full width; under it where a long name of the list needs the width.
+    const double factsWidth = labelWidth + Mm(kColumnGapMm) + valueWidth;
+    const bool beside = Width(heading_, heading) + Mm(kTableGapMm) + factsWidth <= width_;
+    const double factsLeft = beside ? width_ - factsWidth : 0;
+    double y = beside ? 0 : RowHeight(heading_) + Mm(kBlockGapMm) / 2;
+    for (const auto& fact : facts) {
+      Write(bold_, factsLeft, y, fact[0]);
+      Write(text_, factsLeft + labelWidth + Mm(kColumnGapMm), y, fact[1]);
       y += RowHeight(text_);
     }
+    y = std::max(y, RowHeight(heading_));
     if (list.Count() == 0) return;
 
     y += Mm(kBlockGapMm);
@@ -177,28 +193,61 @@ class DocumentPainter {
     PaintCharts(y, painted);
   }
 
-  // Both tables of figures, side by side where they fit, from y down; gives their height. A long
-  // text (the interval, the outliers) takes more lines in its row rather than widen the table
-  // past the page.
+  // Both tables of figures side by side, from y down; gives their height. The value column is as
+  // wide as the two tables leave it; a longer value reaches to the left as far as its own name
+  // lets it, takes more lines where it has places to break (the interval, the outliers), and a
+  // piece wider still is written narrowed, as the window's fields narrow their face. Only a page
+  // too narrow for that (a paper chosen in the print dialog) stacks the tables, each as wide as
+  // the page.
   double PaintFigures(double y) {
     const FigureTable tables[] = {
         {QStringLiteral("Základní statistické parametry"), core::WindowFigures(description_.stats)},
         {QStringLiteral("Další statistické parametry"),
          core::FurtherFigures(description_.list, description_.stats)},
     };
-    const double unlimited = width_;
-    const double left = TableWidth(tables[0], unlimited);
-    const double gap = Mm(kTableGapMm);
-    const double besideLeft = width_ - left - gap - NameWidth(tables[1]) - Mm(kColumnGapMm);
-    const bool sideBySide = besideLeft >= WidestPiece(tables[1]) &&
-                            left + gap + TableWidth(tables[1], besideLeft) <= width_;
-    const double first = PaintTable(tables[0], 0, y, unlimited);
-    if (sideBySide) {
-      return std::max(first, PaintTable(tables[1], left + gap, y, besideLeft));
+    if (const std::optional<double> room = SideBySideValueRoom(tables)) {
+      const double first = PaintTable(tables[0], 0, y, *room);
+      const double second = TableWidth(tables[0], *room) + Mm(kTableGapMm);
+      return std::max(first, PaintTable(tables[1], second, y, *room));
     }
-    const double below = y + first + Mm(kBlockGapMm);
+    const auto pageWide = [this](const FigureTable& table) {
+      return width_ - NameWidth(table) - Mm(kColumnGapMm);
+    };
+    const double first = PaintTable(tables[0], 0, y, pageWide(tables[0]));
     return first + Mm(kBlockGapMm) +
-           PaintTable(tables[1], 0, below, width_ - NameWidth(tables[1]) - Mm(kColumnGapMm));
+           PaintTable(tables[1], 0, y + first + Mm(kBlockGapMm), pageWide(tables[1]));
+  }
+
+  // The widest value column that lets both tables stand side by side, the same for both: their
+  // widest values where the page has the width, else the widest that fits. Nothing when a piece
+  // of a value does not fit its row even narrowed as far as the window narrows a field.
+  std::optional<double> SideBySideValueRoom(const FigureTable (&tables)[2]) const {
+    const auto fits = [&](double room) {
+      return TableWidth(tables[0], room) + Mm(kTableGapMm) + TableWidth(tables[1], room) <= width_;
+    };
+    const double widest = std::max(ValuesWidth(tables[0]), ValuesWidth(tables[1]));
+    if (fits(widest)) return widest;
+    double room = 0;
+    double tooWide = widest;
+    for (int halving = 0; halving < kValueRoomHalvings; ++halving) {
+      const double middle = (room + tooWide) / 2;
+      (fits(middle) ? room : tooWide) = middle;
+    }
+    for (const FigureTable& table : tables) {
+      for (const core::FigureRow& row : table.rows) {
+        const double rowRoom = RowValueRoom(table, row, room);
+        for (const QString& piece : Pieces(QText(row.text))) {
+          if (!FitsNarrowed(piece.trimmed(), rowRoom)) return std::nullopt;
+        }
+      }
+    }
+    return room;
+  }
+
+  // How wide the row's value may be: from its name's end to the table's right edge.
+  double RowValueRoom(const FigureTable& table, const core::FigureRow& row,
+                      double valueRoom) const {
+    return TableWidth(table, valueRoom) - Width(text_, QText(row.name)) - Mm(kColumnGapMm);
   }
 
   // A figure's text in the pieces a line may end after: «od 1,2 » «do 3,4»; «2 – dolní: -9; »
@@ -206,15 +255,6 @@ class DocumentPainter {
   static QStringList Pieces(const QString& text) {
     static const QRegularExpression breaks(QStringLiteral("(?<=; )|(?= do )"));
     return text.split(breaks, Qt::SkipEmptyParts);
-  }
-  double WidestPiece(const FigureTable& table) const {
-    double widest = 0;
-    for (const core::FigureRow& row : table.rows) {
-      for (const QString& piece : Pieces(QText(row.text))) {
-        widest = std::max(widest, Width(text_, piece.trimmed()));
-      }
-    }
-    return widest;
   }
   // The text's lines, as many pieces on each as fit the width; a piece wider stands alone.
   QStringList Lines(const QString& text, double width) const {
@@ -231,6 +271,17 @@ class DocumentPainter {
     return lines;
   }
 
+  // How far the figure's text is narrowed to fit room: 1 where it fits as it is, and no further
+  // than the narrowest face the window's fields take.
+  double Narrowing(const QString& text, double room) const {
+    const double width = Width(text_, text);
+    if (width <= room) return 1;
+    return std::max(room / width, charts::kNarrowestStretch / kPercent);
+  }
+  bool FitsNarrowed(const QString& text, double room) const {
+    return Width(text_, text) * charts::kNarrowestStretch / kPercent <= room;
+  }
+
   double NameWidth(const FigureTable& table) const {
     double width = 0;
     for (const core::FigureRow& row : table.rows) {
@@ -238,28 +289,38 @@ class DocumentPainter {
     }
     return width;
   }
-  // The table's width with its values' lines at most valueWidth wide.
-  double TableWidth(const FigureTable& table, double valueWidth) const {
-    double values = 0;
+  double ValuesWidth(const FigureTable& table) const {
+    double width = 0;
     for (const core::FigureRow& row : table.rows) {
-      for (const QString& line : Lines(QText(row.text), valueWidth)) {
-        values = std::max(values, Width(text_, line));
-      }
+      width = std::max(width, Width(text_, QText(row.text)));
     }
-    return std::max(Width(bold_, table.title), NameWidth(table) + Mm(kColumnGapMm) + values);
+    return width;
+  }
+  // The table's width with its values in a column at most valueRoom wide.
+  double TableWidth(const FigureTable& table, double valueRoom) const {
+    return std::max(Width(bold_, table.title),
+                    NameWidth(table) + Mm(kColumnGapMm) + std::min(ValuesWidth(table), valueRoom));
   }
 
-  // The title, then a row for each figure: its name, and its text aligned right, on as many
-  // lines as it needs.
-  double PaintTable(const FigureTable& table, double x, double top, double valueWidth) {
+  // The title, then a row for each figure: its name, and its text aligned right, in a column
+  // valueRoom wide at most or, for a longer text, in the room its row leaves, on as many lines
+  // as it needs there.
+  double PaintTable(const FigureTable& table, double x, double top, double valueRoom) {
     double y = top;
     Write(bold_, x, y, table.title);
     y += RowHeight(bold_);
-    const double right = x + TableWidth(table, valueWidth);
+    const double right = x + TableWidth(table, valueRoom);
     for (const core::FigureRow& row : table.rows) {
       Write(text_, x, y, QText(row.name));
-      for (const QString& line : Lines(QText(row.text), valueWidth)) {
-        WriteRightAligned(text_, right, y, line);
+      const double rowRoom = RowValueRoom(table, row, valueRoom);
+      for (const QString& line : Lines(QText(row.text), rowRoom)) {
+        const double narrowing = Narrowing(line, rowRoom);
+        // Narrowed in the same face, its glyphs drawn narrower: the PDF keeps it as text.
+        painter_.save();
+        painter_.translate(right - Width(text_, line) * narrowing, y);
+        painter_.scale(narrowing, 1);
+        Write(text_, 0, 0, line);
+        painter_.restore();
         y += RowHeight(text_);
       }
     }
@@ -378,6 +439,16 @@ std::optional<PaintedDocument> PaintListDocument(QPagedPaintDevice& device,
   return painted;
 }
 
+QString DocumentTitle(const ListDescription& description) {
+  return QString::fromUtf8(kDocumentHeading) + QStringLiteral(" – ") + description.listName;
+}
+
+int ListDocumentPages(QPagedPaintDevice& device, const ListDescription& description) {
+  // Laid out only: the painter is never begun.
+  QPainter painter;
+  return DocumentPainter(painter, device, description).Pages();
+}
+
 QByteArray ListDocumentPdf(const ListDescription& description) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -385,8 +456,7 @@ QByteArray ListDocumentPdf(const ListDescription& description) {
   QPdfWriter writer(&buffer);
   writer.setResolution(kPdfDotsPerInch);
   writer.setPageLayout(DocumentPageLayout());
-  writer.setTitle(QString::fromUtf8(kDocumentHeading) + QStringLiteral(" – ") +
-                  description.listName);
+  writer.setTitle(DocumentTitle(description));
   writer.setCreator(QString::fromUtf8(kDocumentHeading));
   // A PDF writer on a buffer of its own is always painted on.
   PaintListDocument(writer, description);

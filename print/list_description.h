@@ -56,8 +56,15 @@ std::optional<PaintedDocument> PaintListDocument(QPagedPaintDevice& device,
                                                  const ListDescription& description,
                                                  PageRange range = {});
 
-// The document as a PDF in the document's page layout, its text selectable and its fonts
-// embedded.
+// The document's title, as a PDF viewer and a print queue show it: «Statistické výpočty –
+// mereni.txt».
+QString DocumentTitle(const ListDescription& description);
+
+// How many pages the document has on the device, in the page layout the device has.
+int ListDocumentPages(QPagedPaintDevice& device, const ListDescription& description);
+
+// The document as a PDF in the document's page layout, titled DocumentTitle, its text
+// selectable and its fonts embedded.
 QByteArray ListDocumentPdf(const ListDescription& description);
 
 }  // namespace statistika::print

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "process/qt_options.h"
+
 namespace statistika::process {
 
 namespace {
@@ -54,8 +56,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   parser.addOption(version);
   parser.addPositionalArgument(QStringLiteral("soubor"), {}, QStringLiteral("[SOUBOR]"));
   // Unknown options are collected, not fatal: the usage and the version come first.
-  const bool known = parser.parse(arguments);
-  const QString program = ProgramName(arguments);
+  const QStringList own = WithoutQtOptions(arguments);
+  const bool known = parser.parse(own);
+  const QString program = ProgramName(own);
 
   if (parser.isSet(usage)) return {CommandLine::Action::Usage, {}, UsageText(program)};
   if (parser.isSet(version)) {

@@ -26,9 +26,9 @@ inline constexpr int kRefusedExitCode = 2;
 // object exists.
 QStringList ArgumentsOf(int argc, char** argv);
 
-// Reads the arguments, the program first. A request for the usage or the version is answered
-// whatever else the line holds, so that it can be read before the application takes out Qt's
-// own options (-style, -platform, …); anything else is read only after that.
+// Reads the arguments as the process got them, the program first, before any application
+// object exists: Qt's own options (-style, -platform, …) are passed over (WithoutQtOptions). A
+// request for the usage or the version is answered whatever else the line holds.
 CommandLine ReadCommandLine(const QStringList& arguments);
 
 // Prints the usage, the version or the refusal and returns the process's exit code. Only for

@@ -47,6 +47,16 @@ std::optional<int> PdfPageCount(const QString& path) {
   return pages.captured(1).toInt();
 }
 
+std::optional<QString> PdfTitle(const QString& path) {
+  const std::optional<QByteArray> info =
+      Run(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path});
+  if (!info) return std::nullopt;
+  const QRegularExpressionMatch title =
+      QRegularExpression(QStringLiteral("^Title:\\s+(.*)$"), QRegularExpression::MultilineOption)
+          .match(QString::fromUtf8(*info));
+  return title.hasMatch() ? title.captured(1) : QString();
+}
+
 std::optional<QString> PdfPageText(const QString& path, int page) {
   const QString number = QString::number(page);
   const std::optional<QByteArray> text =

@@ -13,6 +13,9 @@ namespace statistika {
 // The page count; nothing when pdfinfo cannot read the file.
 std::optional<int> PdfPageCount(const QString& path);
 
+// The document's title as pdfinfo reads it; nothing when pdfinfo cannot read the file.
+std::optional<QString> PdfTitle(const QString& path);
+
 // The text of one page (1-based) as pdftotext lays it out (-layout): columns side by side on
 // their lines. Nothing when the page cannot be read.
 std::optional<QString> PdfPageText(const QString& path, int page);

@@ -226,6 +226,9 @@ class TForm1 : public QWidget {
   bool AskToKeepChanges();
   void ShowTitle();
   QString StartFolder() const;
+  // The PDF that printing to a file and Uložit jako PDF… suggest: the list's name with ".pdf" in
+  // the folder of its file; "seznam.pdf" in the folder of the lists for a list without one.
+  QString SuggestedPdfFile() const;
   void WireEvents();
   void WireListInput();
   void AddListText(std::string_view utf8);

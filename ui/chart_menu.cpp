@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QSaveFile>
 
+#include "files/whole_file.h"
 #include "ui/message_boxes.h"
 
 namespace statistika::ui {
@@ -41,12 +41,10 @@ QString WithChartSuffix(const QString& path, const QString& filter) {
 QString SaveChart(const charts::ChartDrawing& drawing, const QString& path) {
   const QByteArray bytes =
       HasSuffix(path, kSvgSuffix) ? charts::ChartSvg(drawing) : charts::ChartPng(drawing);
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
-    return {};
-  }
+  const QString reason = files::WriteWholeFile(path, bytes);
+  if (reason.isEmpty()) return {};
   return QStringLiteral("Graf nelze uložit do „%1“ (%2).")
-      .arg(QDir::toNativeSeparators(path), file.errorString());
+      .arg(QDir::toNativeSeparators(path), reason);
 }
 
 void CopyChart(const charts::ChartDrawing& drawing) {

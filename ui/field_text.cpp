@@ -7,13 +7,12 @@
 #include <QStyle>
 #include <QVariant>
 
+#include "charts/typeface.h"
+
 namespace statistika::ui {
 
 namespace {
 
-// A field narrows its letters this far at most; narrower, digits no longer read apart.
-constexpr int kNarrowestStretch = 70;
-constexpr int kStretchStep = 5;
 // Past the narrowest letters the face grows smaller, down to this size in pixels: small enough
 // for the longest modus, «-4,99999987716052E-93±5,00000000061728E-93», in its field.
 constexpr int kSmallestPixels = 6;
@@ -48,8 +47,8 @@ bool Fits(const QFont& font, const QString& text, int room) {
 QFont FittingFace(const QFont& designed, const QString& text, int room) {
   if (Fits(designed, text, room)) return designed;
   QFont font = designed;
-  for (int stretch = QFont::Unstretched - kStretchStep; stretch >= kNarrowestStretch;
-       stretch -= kStretchStep) {
+  for (int stretch = QFont::Unstretched - charts::kStretchStep;
+       stretch >= charts::kNarrowestStretch; stretch -= charts::kStretchStep) {
     font.setStretch(stretch);
     if (Fits(font, text, room)) return font;
   }

@@ -2,10 +2,18 @@
 #include "ui/list_dialogs.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace statistika::ui {
+
+namespace {
+
+// The print dialog's field of the file that printing to a file writes.
+constexpr char kPrintFileFieldName[] = "filename";
+
+}  // namespace
 
 QString DesktopListFileDialogs::FileToOpen(QWidget* parent, const QString& folder) {
   return QFileDialog::getOpenFileName(parent, QStringLiteral("Otevřít seznam"), folder,
@@ -28,9 +36,17 @@ QString DesktopListFileDialogs::PdfFileToSave(QWidget* parent, const QString& su
   return dialog.selectedFiles().constFirst();
 }
 
-bool DesktopListFileDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+bool DesktopListFileDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer,
+                                           const PrintOffer& offer) {
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Tisk"));
+  dialog.setMinMax(1, offer.pages);
+  dialog.setFromTo(1, offer.pages);
+  // Qt names the file to print to after the document, in the working or the home folder; the
+  // list's own name and folder take its place. The field is Qt's own, found by its name.
+  if (auto* file = dialog.findChild<QLineEdit*>(QLatin1StringView(kPrintFileFieldName))) {
+    file->setText(offer.pdfFile);
+  }
   return dialog.exec() == QDialog::Accepted;
 }
 

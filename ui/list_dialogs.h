@@ -19,6 +19,13 @@ inline constexpr char kOpenListFilters[] =
 inline constexpr char kSuggestedListName[] = "seznam.txt";
 inline constexpr char kPdfFileFilter[] = "Dokumenty PDF (*.pdf)";
 
+// What the print dialog offers: the file that printing to a file suggests, and the document's
+// count of pages, where the dialog's page range stops.
+struct PrintOffer {
+  QString pdfFile;
+  int pages = 1;
+};
+
 class ListFileDialogs {
  public:
   virtual ~ListFileDialogs() = default;
@@ -32,7 +39,7 @@ class ListFileDialogs {
   // suffix gets ".pdf".
   virtual QString PdfFileToSave(QWidget* parent, const QString& suggested) = 0;
   // The printer and its settings, chosen into printer; false when the user cancels.
-  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer, const PrintOffer& offer) = 0;
 };
 
 // Qt's file dialogs: the desktop's own where it offers them, Qt's in Czech elsewhere.
@@ -42,7 +49,7 @@ class DesktopListFileDialogs final : public ListFileDialogs {
   QString FileToSave(QWidget* parent, const QString& suggested) override;
   QString PdfFileToSave(QWidget* parent, const QString& suggested) override;
   // Qt's print dialog, in Czech as the other dialogs.
-  bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+  bool ChoosePrinter(QWidget* parent, QPrinter& printer, const PrintOffer& offer) override;
 };
 
 }  // namespace statistika::ui

@@ -27,6 +27,7 @@ QAction* PrintCommand(QWidget* form, const QString& text, const QKeySequence& ke
   return action;
 }
 
+// A list's description made now.
 print::ListDescription DescriptionOf(const TForm1& form) {
   const QString file = form.ListFile();
   return {file.isEmpty() ? QString::fromUtf8(print::kUnsavedListName) : QFileInfo(file).fileName(),
@@ -63,9 +64,12 @@ bool TForm1::PrintList() {
   if (list_.Count() == 0) return false;
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(print::DocumentPageLayout());
-  printer.setDocName(QString::fromUtf8(print::kDocumentHeading));
+  // The print queue's name of the job, and the title of a PDF printed to a file.
+  printer.setDocName(print::DocumentTitle(DescriptionOf(*this)));
   printer.setCreator(QString::fromUtf8(print::kDocumentHeading));
-  if (!dialogs_->ChoosePrinter(this, printer)) return false;
+  const PrintOffer offer{SuggestedPdfFile(),
+                         print::ListDocumentPages(printer, DescriptionOf(*this))};
+  if (!dialogs_->ChoosePrinter(this, printer, offer)) return false;
   bool printed = false;
   {
     const BusyCursor busy;
@@ -76,12 +80,18 @@ bool TForm1::PrintList() {
   return printed;
 }
 
+QString TForm1::SuggestedPdfFile() const {
+  const QString suffix = QStringLiteral(".pdf");
+  if (document_.file.isEmpty()) {
+    return QDir(StartFolder()).filePath(QString::fromUtf8(kSuggestedPdfBase) + suffix);
+  }
+  const QFileInfo file(document_.file);
+  return file.dir().filePath(file.completeBaseName() + suffix);
+}
+
 bool TForm1::SaveListPdf() {
   if (list_.Count() == 0) return false;
-  const QString base = document_.file.isEmpty() ? QString::fromUtf8(kSuggestedPdfBase)
-                                                : QFileInfo(document_.file).completeBaseName();
-  const QString path =
-      dialogs_->PdfFileToSave(this, QDir(StartFolder()).filePath(base + QStringLiteral(".pdf")));
+  const QString path = dialogs_->PdfFileToSave(this, SuggestedPdfFile());
   if (path.isEmpty()) return false;
   return SaveListPdfFile(path);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,19 +75,21 @@ TEST(HistogramChart, DrawsTheHundredBinsTheBoxPlotThenTheAxisWithoutTouchingTheP
   DrawHistogramChart(canvas, list, ComputedStatistics(list));
   const Calls& calls = canvas.Calls();
   constexpr std::size_t kBoxPlotCalls = 11;  // one item: every part on one column
-  ASSERT_EQ(calls.size(), 2u + 100u + kBoxPlotCalls + 5u);
+  ASSERT_EQ(calls.size(), 2u + 100u + kBoxPlotCalls + 7u);
   EXPECT_EQ(calls[0], "Rectangle 0 0 342 184");
   EXPECT_EQ(calls[1], "Brush 255 0 0");
   EXPECT_EQ(calls[2], "Rectangle 33 150 36 50");
   EXPECT_EQ(calls[101], "Rectangle 330 150 333 150");
   EXPECT_EQ(calls[102], "MoveTo 33 18") << "the box plot's whiskers";
   for (const std::string& call : calls) EXPECT_NE(call.rfind("Pen", 0), 0u) << call;
-  EXPECT_EQ(Calls(calls.end() - 5, calls.end()), (Calls{
+  EXPECT_EQ(Calls(calls.end() - 7, calls.end()), (Calls{
                                                      "Brush 255 255 255",
                                                      "MoveTo 30 150",
                                                      "LineTo 339 150",
                                                      "TextOut 30 153 min",
                                                      "TextOut 320 153 max",
+                                                     "TextOut 30 166 5",
+                                                     "TextOut 320 166 5",
                                                  }));
 }
 
@@ -118,9 +121,13 @@ TEST(HistogramChart, WritesWhatTheFullestBinHolds) {
       {"one item", {7}, nullptr},
       {"all items equal", {3, 3, 3}, nullptr},
       {"1 of 2", {0, 10}, "TextOut 30 35 nejvíce 1 položka (50 %)"},
-      {"2 of 3", {0, 0, 10}, "TextOut 30 35 nejvíce 2 položky (66,6666666666667 %)"},
+      // The share to three significant digits.
+      {"2 of 3", {0, 0, 10}, "TextOut 30 35 nejvíce 2 položky (66,7 %)"},
+      {"1 of 14",
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
+       "TextOut 30 35 nejvíce 1 položka (7,14 %)"},
       {"4 of 5", {0, 0, 0, 0, 10}, "TextOut 30 35 nejvíce 4 položky (80 %)"},
-      {"5 of 6", {0, 0, 0, 0, 0, 10}, "TextOut 30 35 nejvíce 5 položek (83,3333333333333 %)"},
+      {"5 of 6", {0, 0, 0, 0, 0, 10}, "TextOut 30 35 nejvíce 5 položek (83,3 %)"},
       {"325 of 10,000", FullestBinOf325(), "TextOut 30 35 nejvíce 325 položek (3,25 %)"},
       {"every bin equally full", EveryBinEquallyFull(), "TextOut 30 35 nejvíce 100 položek (1 %)"},
   };
@@ -131,10 +138,37 @@ TEST(HistogramChart, WritesWhatTheFullestBinHolds) {
     DrawHistogramChart(canvas, list, ComputedStatistics(list));
     const std::string last = canvas.Calls().back();
     if (row.label == nullptr) {
-      EXPECT_EQ(last, "TextOut 320 153 max") << row.name;
+      EXPECT_EQ(last.substr(0, 15), "TextOut 320 166") << row.name;
     } else {
       EXPECT_EQ(last, row.label) << row.name;
     }
+  }
+}
+
+// The range's ends under «min» and «max»; a maximum wider than the room under «max» ends at the
+// axis's right end.
+TEST(HistogramChart, WritesTheRangeUnderItsEnds) {
+  struct Case {
+    const char* name;
+    std::vector<double> items;
+    const char* minimum;
+    const char* maximum;
+  };
+  const Case cases[] = {
+      {"short", {-2.5, 10, 3}, "TextOut 30 166 -2,5", "TextOut 320 166 10"},
+      {"long maximum", {0, 123456.789}, "TextOut 30 166 0", "TextOut 279 166 123456,789"},
+      {"exponents", {1e-300, 2.5e-300}, "TextOut 30 166 1E-300", "TextOut 291 166 2,5E-300"},
+  };
+  core::ScopedSeparator comma(U',');
+  for (const Case& row : cases) {
+    const core::ItemList list = ListOf(row.items);
+    RecordingCanvas canvas;
+    DrawHistogramChart(canvas, list, ComputedStatistics(list));
+    const Calls& calls = canvas.Calls();
+    const auto at = std::find(calls.begin(), calls.end(), "TextOut 320 153 max");
+    ASSERT_GT(std::distance(at, calls.end()), 2) << row.name;
+    EXPECT_EQ(*(at + 1), row.minimum) << row.name;
+    EXPECT_EQ(*(at + 2), row.maximum) << row.name;
   }
 }
 

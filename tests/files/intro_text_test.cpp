@@ -31,8 +31,9 @@ QByteArray Utf16(const QString& text, bool littleEndian) {
 
 const QString kCzech = QStringLiteral("Příliš žluťoučký kůň\núpěl ďábelské ódy");
 
-// Qt's text for a missing file, in the Czech the program speaks.
-constexpr char kNoSuchFile[] = "Nepodařilo se najít žádný takový soubor nebo adresář";
+constexpr char kNoSuchFile[] = "soubor nebo složka neexistuje";
+constexpr char kNotRegular[] = "není obyčejný soubor";
+constexpr char kFolder[] = "je to složka";
 
 struct DecodeCase {
   const char* name;
@@ -128,7 +129,9 @@ class IntroFile : public InWorkingFolder {
     return "no error";
   }
   std::string Refusal(const char* reason) const {
-    return QStringLiteral("Cannot open file \"%1\". %2").arg(Path(), reason).toStdString();
+    return QStringLiteral("Soubor „%1“ nelze otevřít (%2).")
+        .arg(Path(), QString::fromUtf8(reason))
+        .toStdString();
   }
 };
 
@@ -137,15 +140,15 @@ class IntroFile : public InWorkingFolder {
 TEST_F(IntroFile, WhatIsNoRegularFileIsRefused) {
   IntroTextFile file(QStringList{});
   ASSERT_EQ(::mkfifo(NativePath().constData(), 0600), 0);
-  EXPECT_EQ(ErrorOf(file), Refusal("Not a regular file"));
+  EXPECT_EQ(ErrorOf(file), Refusal(kNotRegular));
 
   ASSERT_TRUE(QFile::remove(Path()));
   ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Path()));
-  EXPECT_EQ(ErrorOf(file), Refusal("Not a regular file"));
+  EXPECT_EQ(ErrorOf(file), Refusal(kNotRegular));
 
   ASSERT_TRUE(QFile::remove(Path()));
   ASSERT_TRUE(QDir().mkdir(Path()));
-  EXPECT_EQ(ErrorOf(file), Refusal("Is a directory"));
+  EXPECT_EQ(ErrorOf(file), Refusal(kFolder));
   ASSERT_TRUE(QDir().rmdir(Path()));
 
   EXPECT_EQ(ErrorOf(file), Refusal(kNoSuchFile));
@@ -157,7 +160,7 @@ TEST_F(IntroFile, MoreThanOneMebibyteIsRefused) {
   EXPECT_EQ(file.Read().text.size(), kMaxIntroBytes + kMaxIntroBytes / kLongestPanelLine - 1);
 
   Write(QByteArray(kMaxIntroBytes + 1, 'y'));
-  EXPECT_EQ(ErrorOf(file), Refusal("File too large"));
+  EXPECT_EQ(ErrorOf(file), Refusal("soubor je příliš velký"));
 }
 
 // The same file, size and modification time: the text read last, even though the bytes were
@@ -256,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         FallbackCase{"NoneAnywhere", InWorkingDir::Nothing, false, false, nullptr, kNoSuchFile},
         // Only a missing file gives way to a sample.
         FallbackCase{"FolderInTheWorkingDirectory", InWorkingDir::Folder, true, true, nullptr,
-                     "Is a directory"}),
+                     kFolder}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // An installed program finds share/statistika of its own prefix; one in a build tree finds the

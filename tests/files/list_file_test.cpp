@@ -7,8 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <cerrno>
-#include <cstring>
 
 #include "working_folder.h"
 
@@ -57,8 +55,9 @@ TEST_F(DroppedFileTest, RefusesWhatIsNoUtf8TextFile) {
       {"Pipe", fifo, Outcome::Unreadable,
        QStringLiteral("„%1“ není obyčejný soubor, nic nebylo přidáno.").arg(fifo)},
       {"Missing", dir + QStringLiteral("/nic.txt"), Outcome::Unreadable,
-       QStringLiteral("Soubor „%1/nic.txt“ nelze přečíst (%2), nic nebylo přidáno.")
-           .arg(dir, QString::fromLocal8Bit(std::strerror(ENOENT)))},
+       QStringLiteral("Soubor „%1/nic.txt“ nelze přečíst (soubor nebo složka neexistuje), nic "
+                      "nebylo přidáno.")
+           .arg(dir)},
       {"Latin2", write("latin2.txt", "1\n\xE8\xED\x73lo\n"), Outcome::NotText,
        QStringLiteral("POZOR, soubor „%1/latin2.txt“ není text v kódování UTF-8, nic nebylo "
                       "přidáno.")

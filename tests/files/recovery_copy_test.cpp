@@ -160,7 +160,7 @@ TEST_F(RecoveryCopyFile, TellsDamagedFromUnreadable) {
     QString reason;
   } rows[] = {
       {written, Outcome::Read, {}},
-      {loop, Outcome::Unreadable, QString::fromLocal8Bit(std::strerror(ELOOP))},
+      {loop, Outcome::Unreadable, QStringLiteral("příliš mnoho symbolických odkazů za sebou")},
       {FilePath(QStringLiteral("složka.obnova")), Outcome::Damaged, "je to složka"},
       {foreign.fileName(), Outcome::Damaged, "neznámý formát"},
   };

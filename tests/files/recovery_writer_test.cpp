@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
-#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -53,7 +52,7 @@ TEST(RecoveryCopyWriter, DoesTheNewestRequestLast) {
     writer.Finish();
     const std::lock_guard lock(mutex);
     ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.back(), QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    EXPECT_EQ(told.back(), QStringLiteral("část cesty není složka"));
     told.pop_back();
     for (const QString& failure : told) EXPECT_EQ(failure, QString());
     // Left to the writer's end.

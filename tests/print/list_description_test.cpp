@@ -32,6 +32,8 @@ constexpr double kPointsPerInch = 72;
 // 16 cm.
 constexpr double kChartWidthPoints = 160 / 25.4 * kPointsPerInch;
 constexpr qsizetype kMaxFullPdfBytes = 2 * 1024 * 1024;
+// A4 is 595 points wide in a PDF: its text 0,1 mm short of 16 cm.
+constexpr double kPageRounding = 1;
 
 QString QText(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -68,7 +70,8 @@ class ListDocumentTest : public ::testing::Test {
                                       QDateTime(QDate(2026, 3, 14), QTime(9, 5)), list_, stats_};
     const QString path = dir_.filePath(QStringLiteral("popis.pdf"));
     QPdfWriter writer(path);
-    writer.setPageLayout(DocumentPageLayout());
+    writer.setPageLayout(pageLayout_);
+    counted_ = ListDocumentPages(writer, description);
     painted_ = PaintListDocument(writer, description);
     EXPECT_TRUE(painted_.has_value());
     return path;
@@ -81,7 +84,9 @@ class ListDocumentTest : public ::testing::Test {
   QTemporaryDir dir_;
   core::ItemList list_;
   core::Statistics stats_;
+  QPageLayout pageLayout_ = DocumentPageLayout();
   std::optional<PaintedDocument> painted_;
+  int counted_ = 0;  // the pages ListDocumentPages counts
 };
 
 TEST_F(ListDocumentTest, SmallListHasItsFiguresOnPageOneAndItsItemsOnPageTwo) {
@@ -90,6 +95,7 @@ TEST_F(ListDocumentTest, SmallListHasItsFiguresOnPageOneAndItsItemsOnPageTwo) {
   ASSERT_TRUE(painted_);
   EXPECT_EQ(painted_->pages, 2);
   EXPECT_EQ(PdfPageCount(pdf), 2);
+  EXPECT_EQ(counted_, 2);
 
   const QString first = PageText(pdf, 1);
   EXPECT_TRUE(HasRow(first, {QStringLiteral("Statistické výpočty")}));
@@ -199,6 +205,7 @@ TEST_F(ListDocumentTest, FullListHasEveryItemOnceInEntryOrder) {
   ASSERT_TRUE(painted_);
   const int pages = painted_->pages;
   EXPECT_EQ(PdfPageCount(pdf), pages);
+  EXPECT_EQ(counted_, pages);
   EXPECT_LT(QFile(pdf).size(), kMaxFullPdfBytes);
   const QString first = PageText(pdf, 1);
   EXPECT_TRUE(HasRow(first, {QStringLiteral("strana 1 z %1").arg(pages)}));
@@ -298,9 +305,10 @@ TEST_F(ListDocumentTest, PageOneShowsBothChartsWhereTheirGeometryPutsThem) {
   const QString pdf = WritePdf();
   ASSERT_TRUE(painted_);
   // The value chart over the histogram, as wide as the page's text, 16 cm, or narrower where the
-  // figures take more of the page's height: their 27 rows leave about 13 cm.
-  EXPECT_LE(painted_->valueChart.width(), kChartWidthPoints + 0.5);
-  EXPECT_GE(painted_->valueChart.width(), 0.8 * kChartWidthPoints);
+  // figures take more of the page's height: their rows leave about 14 cm.
+  EXPECT_LE(painted_->valueChart.width(), kChartWidthPoints + kPageRounding);
+  EXPECT_GE(painted_->valueChart.width(), 0.85 * kChartWidthPoints);
+  EXPECT_NEAR(painted_->histogramChart.width(), painted_->valueChart.width(), kPageRounding);
   EXPECT_LT(painted_->valueChart.bottom(), painted_->histogramChart.top());
   const QImage page = PdfPageImage(pdf, 1, kRenderDotsPerInch);
   ASSERT_FALSE(page.isNull());
@@ -308,6 +316,68 @@ TEST_F(ListDocumentTest, PageOneShowsBothChartsWhereTheirGeometryPutsThem) {
     const QRectF chart = point.histogram ? painted_->histogramChart : painted_->valueChart;
     EXPECT_TRUE(Near(ChartPixel(page, chart, point.x, point.y), point.colour)) << point.what;
   }
+}
+
+}  // namespace
+
+}  // namespace statistika::print
+
+namespace statistika::print {
+
+namespace {
+
+// A list whose figures are long: 15 digits and an exponent, and a modus of two such numbers.
+const std::vector<double> kLongFigures = {1.23456789012345e-300, 9.87654321098765e-299};
+
+// A long figure keeps page 1 as it is: the tables side by side, the long value narrowed in its
+// own row or on two lines, the charts as large as for short figures.
+TEST_F(ListDocumentTest, LongFigureKeepsTheTablesSideBySideAndTheChartsWhole) {
+  Fill({1, 2, 3, 4, 10});
+  WritePdf();
+  ASSERT_TRUE(painted_);
+  const double shortFiguresChartWidth = painted_->valueChart.width();
+  Fill(kLongFigures);
+  const QString pdf = WritePdf();
+  ASSERT_TRUE(painted_);
+  const QString first = PageText(pdf, 1);
+  // Rows of both tables side by side, on one line.
+  EXPECT_TRUE(HasRow(first, {QStringLiteral("Součet"), QStringLiteral("9,99999999999999E-299"),
+                             QStringLiteral("Počet položek"), QStringLiteral("2")}));
+  EXPECT_TRUE(HasRow(
+      first, {QStringLiteral("Minimum"), QStringLiteral("1,23456789012345E-300"),
+              QStringLiteral("Rozpětí (max − min)"), QStringLiteral("9,75308642197531E-299")}));
+  // Every figure whole, however narrowed.
+  std::vector<core::FigureRow> figures = core::WindowFigures(stats_);
+  for (core::FigureRow& row : core::FurtherFigures(list_, stats_)) figures.push_back(row);
+  // The interval's line breaks before its «do …».
+  for (const core::FigureRow& row : figures) {
+    const QStringList lines = QText(row.text).split(QStringLiteral(" do "));
+    EXPECT_TRUE(HasRow(first, {QText(row.name), lines.front()})) << row.name;
+    if (lines.size() == 2) {
+      EXPECT_TRUE(HasRow(first, {QStringLiteral("do ") + lines.back()})) << row.name;
+    }
+  }
+  // One line more than the short figures take, for the interval.
+  EXPECT_GE(painted_->valueChart.width(), 0.95 * shortFiguresChartWidth);
+  EXPECT_NEAR(painted_->histogramChart.width(), painted_->valueChart.width(), kPageRounding);
+}
+
+// A page too narrow for the tables side by side (a paper chosen in the print dialog) has them one
+// under the other, every figure whole, and charts as wide as its height leaves them.
+TEST_F(ListDocumentTest, NarrowPageStacksTheTables) {
+  Fill(kLongFigures);
+  pageLayout_ = QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait,
+                            QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+  const QString pdf = WritePdf();
+  ASSERT_TRUE(painted_);
+  const QString first = PageText(pdf, 1);
+  EXPECT_TRUE(HasRow(first, {QStringLiteral("Součet"), QStringLiteral("9,99999999999999E-299")}));
+  EXPECT_FALSE(HasRow(first, {QStringLiteral("Součet"), QStringLiteral("9,99999999999999E-299"),
+                              QStringLiteral("Počet položek")}));
+  EXPECT_TRUE(HasRow(first, {QStringLiteral("Počet položek"), QStringLiteral("2")}));
+  EXPECT_GT(painted_->valueChart.width(), 0);
+  EXPECT_LT(painted_->histogramChart.bottom(),
+            QPageSize(QPageSize::A5).rect(QPageSize::Point).height());
 }
 
 }  // namespace

@@ -57,6 +57,10 @@ TEST(ReadCommandLine, AnswersEachLine) {
        Action::Refused,
        {},
        Refused("otevřít lze jen jeden soubor, ne „a.txt“ a „b.txt“")},
+      // Qt's own options are passed over, with their values.
+      {{"-style", "Fusion", "--nic"}, Action::Refused, {}, Refused("neznámá volba „--nic“")},
+      {{"-platform", "xcb", "-display", ":7", "seznam.txt"}, Action::Start, "seznam.txt", {}},
+      {{"-qwindowtitle", "a.txt", "b.txt"}, Action::Start, "b.txt", {}},
   };
   for (const ReadRow& row : rows) {
     SCOPED_TRACE(row.arguments.join(u' ').toStdString());
@@ -101,6 +105,16 @@ Finished RunProgram(const QStringList& arguments, const QProcessEnvironment& env
   return finished;
 }
 
+// The program answers the row's line on its own, before any application object exists.
+void ExpectAnswer(const ProcessRow& row, const QProcessEnvironment& environment) {
+  SCOPED_TRACE(row.arguments.join(u' ').toStdString());
+  const Finished finished = RunProgram(row.arguments, environment);
+  ASSERT_TRUE(finished.ended);
+  EXPECT_EQ(finished.exitCode, row.exitCode);
+  EXPECT_EQ(finished.out, row.out);
+  EXPECT_EQ(finished.err, row.err);
+}
+
 TEST(ProgramCommandLine, AnswersWithoutAWindow) {
   const ProcessRow rows[] = {
       {{"--help"}, 0, kUsage, {}},
@@ -116,36 +130,28 @@ TEST(ProgramCommandLine, AnswersWithoutAWindow) {
   // Without a runtime folder of its own Qt would say so on standard error.
   const QTemporaryDir runtime;
   offscreen.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-  for (const ProcessRow& row : rows) {
-    SCOPED_TRACE(row.arguments.join(u' ').toStdString());
-    const Finished finished = RunProgram(row.arguments, offscreen);
-    ASSERT_TRUE(finished.ended);
-    EXPECT_EQ(finished.exitCode, row.exitCode);
-    EXPECT_EQ(finished.out, row.out);
-    // After a refusal, which comes once Qt is loaded, a sanitizer build may add its report on
-    // Qt's libraries to the program's own lines; the usage and the version load none.
-    if (row.err.isEmpty()) {
-      EXPECT_EQ(finished.err, QString());
-    } else {
-      EXPECT_TRUE(finished.err.startsWith(row.err)) << finished.err.toStdString();
-    }
-  }
+  for (const ProcessRow& row : rows) ExpectAnswer(row, offscreen);
 }
 
-// In a terminal without a display, where no window could open at all.
-TEST(ProgramCommandLine, UsageAndVersionNeedNoDisplay) {
+// In a terminal without a display, where no window could open at all: the line is answered
+// all the same, Qt's own options taken out.
+TEST(ProgramCommandLine, AnswersWithoutADisplay) {
+  const ProcessRow rows[] = {
+      {{"--help"}, 0, kUsage, {}},
+      {{"--version"}, 0, "statistika 1.0\n", {}},
+      {{"--bogus"}, 2, {}, Refused("neznámá volba „--bogus“")},
+      {{"a.txt", "b.txt"}, 2, {}, Refused("otevřít lze jen jeden soubor, ne „a.txt“ a „b.txt“")},
+      {{"-style", "Fusion", "--nic"}, 2, {}, Refused("neznámá volba „--nic“")},
+      {{"-platform", "xcb", "-display", ":99", "-x", "a.txt"},
+       2,
+       {},
+       Refused("neznámá volba „-x“")},
+  };
   QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
   noDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   noDisplay.remove(QStringLiteral("DISPLAY"));
   noDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  const Finished usage = RunProgram({QStringLiteral("--help")}, noDisplay);
-  ASSERT_TRUE(usage.ended);
-  EXPECT_EQ(usage.exitCode, 0);
-  EXPECT_EQ(usage.out, kUsage);
-  const Finished version = RunProgram({QStringLiteral("--version")}, noDisplay);
-  ASSERT_TRUE(version.ended);
-  EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out, QStringLiteral("statistika 1.0\n"));
+  for (const ProcessRow& row : rows) ExpectAnswer(row, noDisplay);
 }
 
 }  // namespace

@@ -111,9 +111,7 @@ TEST_F(ChartMenuTest, FileThatCannotBeWrittenIsNamedInTheErrorBoxAndNothingChang
   ASSERT_EQ(boxes_.Seen().size(), 1u);
   const SeenBox& box = boxes_.Seen().front();
   EXPECT_EQ(box.icon, QMessageBox::Critical);
-  EXPECT_TRUE(box.text.startsWith(QStringLiteral("Graf nelze uložit do „%1“ (").arg(answer_)))
-      << box.text.toStdString();
-  EXPECT_TRUE(box.text.endsWith(QStringLiteral(")."))) << box.text.toStdString();
+  EXPECT_EQ(box.text, QStringLiteral("Graf nelze uložit do „%1“ (je to složka).").arg(answer_));
   EXPECT_TRUE(QFileInfo(answer_).isDir());
   EXPECT_EQ(*form_->Image1->Picture(), chart);
   EXPECT_EQ(form_->List().Count(), 2);

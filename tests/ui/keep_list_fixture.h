@@ -23,7 +23,7 @@ class ChosenFiles final : public ListFileDialogs {
   QString FileToOpen(QWidget*, const QString& folder) override { return Next(folder); }
   QString FileToSave(QWidget*, const QString& suggested) override { return Next(suggested); }
   QString PdfFileToSave(QWidget*, const QString& suggested) override { return Next(suggested); }
-  bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
+  bool ChoosePrinter(QWidget*, QPrinter&, const PrintOffer&) override { return false; }
 
   QStringList next;      // the files the next dialogs choose, in turn; none or empty cancels
   QStringList startsIn;  // where each dialog started

@@ -21,7 +21,6 @@
 #include <bit>
 #include <csignal>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,8 +34,7 @@ namespace statistika::ui {
 
 namespace {
 
-// Qt's text for a missing file, in the Czech the program speaks.
-const QString kNoSuchFile = QStringLiteral("Nepodařilo se najít žádný takový soubor nebo adresář");
+const QString kNoSuchFile = QStringLiteral("soubor nebo složka neexistuje");
 
 TEST_F(KeepListTest, KeysSaveOpenAndStartAfreshAndTheTitleFollows) {
   const QString list = File(QStringLiteral("seznam.txt"));
@@ -167,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedOpen{"Missing", QByteArray(), QMessageBox::Critical,
                     [](const QString& path) {
                       return QStringLiteral("Soubor „%1“ nelze přečíst (%2), seznam nebyl otevřen.")
-                          .arg(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
+                          .arg(path, kNoSuchFile);
                     }}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -216,11 +214,11 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(QDir().mkdir(path));
                      return path;
                    },
-                   [] { return QStringLiteral("Název souboru označuje adresář"); }},
+                   [] { return QStringLiteral("je to složka"); }},
         FailedSave{
             "InsideAFile",
             [](const QString& folder) { return folder + QStringLiteral("/seznam.txt/s.txt"); },
-            [] { return QString::fromLocal8Bit(std::strerror(ENOTDIR)); }},
+            [] { return QStringLiteral("část cesty není složka"); }},
         FailedSave{"Pipe",
                    [](const QString& folder) {
                      const QString path = folder + QStringLiteral("/roura");
@@ -259,24 +257,33 @@ TEST_F(KeepListTest, WriteFailingHalfWayLeavesTheOldFileWhole) {
   EXPECT_FALSE(saved);
   EXPECT_TRUE(boxes_.ShowedOne(QMessageBox::Critical,
                                QStringLiteral("Seznam nelze uložit do „%1“ (%2).")
-                                   .arg(path, QString::fromLocal8Bit(std::strerror(EFBIG)))));
+                                   .arg(path, QStringLiteral("soubor je příliš velký"))));
   EXPECT_EQ(Content(path), QStringLiteral("staré\n").toUtf8());
   EXPECT_EQ(QDir(files_.path()).entryList(QDir::Files), QStringList{"seznam.txt"});
   EXPECT_TRUE(form_->ListFile().isEmpty());
 }
 
-TEST_F(KeepListTest, FolderWithoutWritePermissionLeavesTheOldFileWhole) {
+// A folder that takes no new files still lets a file the user may write be saved, in place; one
+// the user may not write is refused and stays as it was. (files_tests check this as a user
+// without root's override, whoever runs the tests.)
+TEST_F(KeepListTest, FolderWithoutWritePermissionSavesOnlyAWritableFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
   const QString path = File(QStringLiteral("seznam.txt"));
+  const QString readOnly = File(QStringLiteral("jen_pro_cteni.txt"));
   Write(path, "staré\n");
+  Write(readOnly, "staré\n");
+  ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner));
   ASSERT_TRUE(QFile::setPermissions(files_.path(), QFile::ReadOwner | QFile::ExeOwner));
   AddItem(QStringLiteral("1"));
   boxes_.Forget();
-  EXPECT_FALSE(form_->SaveListFile(path));
+  EXPECT_TRUE(form_->SaveListFile(path));
+  EXPECT_FALSE(form_->SaveListFile(readOnly));
   QFile::setPermissions(files_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  ASSERT_EQ(boxes_.Seen().size(), 1U);
-  EXPECT_TRUE(boxes_.Seen().front().text.startsWith(QStringLiteral("Seznam nelze uložit do")));
-  EXPECT_EQ(Content(path), QStringLiteral("staré\n").toUtf8());
+  EXPECT_EQ(Content(path), "1\n");
+  EXPECT_EQ(Content(readOnly), QStringLiteral("staré\n").toUtf8());
+  EXPECT_TRUE(boxes_.ShowedOne(
+      QMessageBox::Critical,
+      QStringLiteral("Seznam nelze uložit do „%1“ (přístup odepřen).").arg(readOnly)));
 }
 
 // The question before a list with unsaved changes closes, and what each answer does.

@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -34,8 +35,7 @@ namespace {
 const QKeySequence kPrint(Qt::CTRL | Qt::Key_P);
 const QKeySequence kSavePdf(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
 
-// Qt's text for a missing folder, in the Czech the program speaks.
-const QString kNoSuchFile = QStringLiteral("Nepodařilo se najít žádný takový soubor nebo adresář");
+const QString kNoSuchFile = QStringLiteral("soubor nebo složka neexistuje");
 
 // Answers in place of the dialogs: the PDF file a test names, and a printer that writes a PDF
 // file (Qt's print to file) instead of going to a printer.
@@ -47,8 +47,9 @@ class ChosenOutput final : public ListFileDialogs {
     suggestions << suggested;
     return std::exchange(pdfFile, QString());
   }
-  bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+  bool ChoosePrinter(QWidget*, QPrinter& printer, const PrintOffer& offer) override {
     offered = printer.pageLayout();
+    offers.push_back(offer);
     ++printersAsked;
     if (printFile.isEmpty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -66,6 +67,7 @@ class ChosenOutput final : public ListFileDialogs {
   QStringList suggestions;
   int printersAsked = 0;
   QPageLayout offered;  // the page layout the print dialog was offered
+  std::vector<PrintOffer> offers;
 };
 
 class PrintCommandsTest : public WindowTest {
@@ -164,6 +166,7 @@ TEST_F(PrintCommandsTest, SavedPdfDescribesTheListAndChangesNothing) {
   // A list without a file suggests its name in the home folder.
   EXPECT_EQ(output_->suggestions, QStringList{QDir::home().filePath(QStringLiteral("seznam.pdf"))});
   EXPECT_EQ(PdfPageCount(pdf), 2);
+  EXPECT_EQ(PdfTitle(pdf), QStringLiteral("Statistické výpočty – neuložený seznam"));
   const QString first = PageText(pdf, 1);
   EXPECT_TRUE(first.contains(QStringLiteral("Statistické výpočty")));
   EXPECT_TRUE(first.contains(QStringLiteral("neuložený seznam")));
@@ -236,13 +239,33 @@ TEST_F(PrintCommandsTest, PrintGoesToThePrinterChosenOnA4) {
   EXPECT_EQ(output_->offered.orientation(), QPageLayout::Portrait);
   EXPECT_EQ(output_->offered.margins(QPageLayout::Millimeter), QMarginsF(25, 25, 25, 25));
 
+  // Printing to a file suggests the PDF that Uložit jako PDF… suggests, and the page range
+  // stops at the document's last page.
+  ASSERT_EQ(output_->offers.size(), 1U);
+  EXPECT_EQ(output_->offers[0].pdfFile, QDir::home().filePath(QStringLiteral("seznam.pdf")));
+  EXPECT_EQ(output_->offers[0].pages, 2);
+
   EXPECT_EQ(PdfPageCount(printed), 2);
+  EXPECT_EQ(PdfTitle(printed), QStringLiteral("Statistické výpočty – neuložený seznam"));
   const QString first = PageText(printed, 1);
   EXPECT_TRUE(first.contains(QStringLiteral("neuložený seznam")));
   EXPECT_TRUE(first.contains(QStringLiteral("strana 1 z 2")));
   EXPECT_TRUE(PageText(printed, 2).contains(QRegularExpression(QStringLiteral("\\b2 +4\\b"))));
   EXPECT_EQ(Now(), before);
   EXPECT_TRUE(boxes_.Seen().empty());
+}
+
+TEST_F(PrintCommandsTest, PrintOfAListFromAFileFollowsItsFile) {
+  FillUpTo(300);
+  ASSERT_TRUE(form_->SaveListFile(File(QStringLiteral("mereni.txt"))));
+  const QString printed = File(QStringLiteral("tisk.pdf"));
+  output_->printFile = printed;
+  Press(kPrint);
+  ASSERT_EQ(output_->offers.size(), 1U);
+  EXPECT_EQ(output_->offers[0].pdfFile, File(QStringLiteral("mereni.pdf")));
+  EXPECT_EQ(output_->offers[0].pages, PdfPageCount(printed));
+  EXPECT_EQ(output_->offers[0].pages, 3);
+  EXPECT_EQ(PdfTitle(printed), QStringLiteral("Statistické výpočty – mereni.txt"));
 }
 
 TEST_F(PrintCommandsTest, PrintOfOnePageChosenHasThatPageAlone) {
@@ -293,6 +316,30 @@ TEST_F(PrintCommandsTest, SaveDialogOffersPdfAndAddsTheSuffix) {
   });
   EXPECT_EQ(dialogs.PdfFileToSave(form_.get(), File(QStringLiteral("seznam.pdf"))),
             File(QStringLiteral("vysledky.pdf")));
+}
+
+// Qt's own print dialog offers the list's PDF to print to and pages up to the last one.
+TEST_F(PrintCommandsTest, PrintDialogOffersTheListsPdfAndItsPages) {
+  DesktopListFileDialogs dialogs;
+  QTimer::singleShot(50, [] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Tisk"));
+    auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->text(), QStringLiteral("/data/mereni.pdf"));
+    for (const char* name : {"from", "to"}) {
+      auto* page = dialog->findChild<QSpinBox*>(QString::fromLatin1(name));
+      ASSERT_NE(page, nullptr) << name;
+      EXPECT_EQ(page->minimum(), 1) << name;
+      EXPECT_EQ(page->maximum(), 7) << name;
+    }
+    EXPECT_EQ(dialog->findChild<QSpinBox*>(QStringLiteral("to"))->value(), 7);
+    dialog->reject();
+  });
+  QPrinter printer;
+  EXPECT_FALSE(
+      dialogs.ChoosePrinter(form_.get(), printer, {QStringLiteral("/data/mereni.pdf"), 7}));
 }
 
 // Qt's print dialog speaks Czech as the other dialogs, whatever the desktop's language.

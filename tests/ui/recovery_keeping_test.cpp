@@ -226,7 +226,7 @@ TEST_F(RecoveryTest, FailureIsToldOnce) {
   }
   ASSERT_EQ(boxes_.Seen().size(), 1U);
   EXPECT_EQ(boxes_.Seen().front().text,
-            told.arg(state_.Folder(), QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+            told.arg(state_.Folder(), QStringLiteral("část cesty není složka")));
 
   ASSERT_TRUE(blocker.remove());
   form_->RecoveryTimerTimer();

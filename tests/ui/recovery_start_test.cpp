@@ -238,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("Obnovovací kopii neuloženého seznamu „%1“ nelze přečíst "
                                     "(%2). Zůstává na svém místě a program ji nabídne při "
                                     "příštím spuštění.")
-                         .arg(QStringLiteral("%1"), QString::fromLocal8Bit(std::strerror(ELOOP))),
+                         .arg(QStringLiteral("%1"),
+                              QStringLiteral("příliš mnoho symbolických odkazů za sebou")),
                      {"a.obnova", "b.obnova"}}),
     [](const auto& row) { return std::string(row.param.name); });
 

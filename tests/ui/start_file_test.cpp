@@ -2,8 +2,6 @@
 // The window that starts with the list file the command line gave it.
 #include <QFile>
 #include <QLineEdit>
-#include <cerrno>
-#include <cstring>
 
 #include "process/command_line.h"
 #include "window_fixture.h"
@@ -82,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedStart{"Missing", QByteArray(), QMessageBox::Critical,
                      [](const QString& path) {
                        return QStringLiteral(
-                                  "Soubor „%1“ nelze přečíst (%2), seznam nebyl otevřen.")
-                           .arg(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
+                                  "Soubor „%1“ nelze přečíst (soubor nebo složka neexistuje), "
+                                  "seznam nebyl otevřen.")
+                           .arg(path);
                      }},
         RefusedStart{"NoList", "1\nabc\n", QMessageBox::NoIcon,
                      [](const QString&) {

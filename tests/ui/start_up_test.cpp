@@ -54,10 +54,7 @@ TEST_F(WindowFixture, WindowStartsAsDesigned) {
 TEST_F(WindowFixture, MissingIntroIsReportedOnceAndStartUpGoesOn) {
   Open();
   const QString error =
-      // The reason is Qt's text for a missing file, in the Czech the program speaks.
-      QStringLiteral(
-          "Cannot open file \"%1\". Nepodařilo se najít žádný takový soubor nebo adresář.")
-          .arg(IntroPath());
+      QStringLiteral("Soubor „%1“ nelze otevřít (soubor nebo složka neexistuje).").arg(IntroPath());
   EXPECT_TRUE(boxes_.ShowedOne(QMessageBox::Critical, error));
 
   EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("Memo1"));
@@ -107,7 +104,7 @@ TEST_P(RefusedIntroFile, IsReportedOnceAndStartUpGoesOn) {
   Open();
   EXPECT_TRUE(boxes_.ShowedOne(
       QMessageBox::Critical,
-      QStringLiteral("Cannot open file \"%1\". %2.").arg(IntroPath(), GetParam().reason)));
+      QStringLiteral("Soubor „%1“ nelze otevřít (%2).").arg(IntroPath(), GetParam().reason)));
   EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("Memo1"));
   EXPECT_EQ(form_->Button5->text(), QString::fromUtf8(kShowHistogramCaption));
   EXPECT_EQ(form_->Memo1->toolTip(), QStringLiteral("Místo pro textové informace"));
@@ -120,22 +117,22 @@ INSTANTIATE_TEST_SUITE_P(
                                      ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600),
                                                0);
                                    },
-                                   "Not a regular file"},
+                                   "není obyčejný soubor"},
                       RefusedIntro{"LinkToADevice",
                                    [](const QString& path) {
                                      ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
                                    },
-                                   "Not a regular file"},
+                                   "není obyčejný soubor"},
                       RefusedIntro{"Folder",
                                    [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); },
-                                   "Is a directory"},
+                                   "je to složka"},
                       RefusedIntro{"LargerThanOneMebibyte",
                                    [](const QString& path) {
                                      QFile file(path);
                                      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                                      ASSERT_TRUE(file.resize(files::kMaxIntroBytes + 1));
                                    },
-                                   "File too large"}),
+                                   "soubor je příliš velký"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A pipe put in the file's place while the program runs stops no command.
@@ -147,7 +144,7 @@ TEST_F(WindowFixture, PipeReplacingTheIntroIsReportedByTheNextCommand) {
   Click(form_->Button1);
   EXPECT_TRUE(boxes_.ShowedOne(
       QMessageBox::Critical,
-      QStringLiteral("Cannot open file \"%1\". Not a regular file.").arg(IntroPath())));
+      QStringLiteral("Soubor „%1“ nelze otevřít (není obyčejný soubor).").arg(IntroPath())));
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));
   EXPECT_EQ(form_->Memo1->toPlainText(), kSampleIntroText);
 }

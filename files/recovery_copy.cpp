@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::string_view kFormatLine = "Statistika – obnovovací kopie seznamu, verze 1";
 constexpr std::string_view kFileKey = "soubor ";
+constexpr std::string_view kTableLine = "tabulka ano";
 constexpr std::string_view kHeadingKey = "nadpis ";
 constexpr std::string_view kPositionKey = "pozice ";
 constexpr std::string_view kChangedKey = "změna ";
@@ -112,6 +113,14 @@ class Lines {
     ++number_;
     return line;
   }
+  // Whether the next line is the given one, which is then read; otherwise nothing is read.
+  bool NextIs(std::string_view line) {
+    if (rest_.size() <= line.size() || !rest_.starts_with(line) || rest_[line.size()] != '\n') {
+      return false;
+    }
+    Next();
+    return true;
+  }
   // The value after the key on the next line.
   std::optional<std::string_view> Value(std::string_view key) {
     const std::optional<std::string_view> line = Next();
@@ -152,6 +161,10 @@ std::string RecoveryCopyText(const RecoveryCopy& copy) {
   text += kFileKey;
   text += Escaped(QFile::encodeName(copy.file).toStdString());
   text += '\n';
+  if (copy.fromTable) {
+    text += kTableLine;
+    text += '\n';
+  }
   text += kHeadingKey;
   text += Escaped(copy.heading);
   text += '\n';
@@ -177,6 +190,9 @@ RecoveryCopyReading ReadRecoveryCopyText(std::string_view utf8) {
   const std::optional<std::string> fileName = file ? Unescaped(*file) : std::nullopt;
   if (!fileName) return Damaged(lines.Damage());
   copy.file = QFile::decodeName(QByteArray::fromStdString(*fileName));
+  copy.fromTable = lines.NextIs(kTableLine);
+  // Only a list that came from a file came from a table.
+  if (copy.fromTable && copy.file.isEmpty()) return Damaged(lines.Damage());
 
   const std::optional<std::string_view> heading = lines.Value(kHeadingKey);
   std::optional<std::string> headingText = heading ? Unescaped(*heading) : std::nullopt;

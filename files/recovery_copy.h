@@ -22,12 +22,14 @@ struct RecoveryCopy {
   int position = 0;     // the selected item, 1 to the count; 0 for no items
   QDateTime changed;    // the list's last change, in UTC to the millisecond
   std::vector<double> items;
+  bool fromTable = false;  // a column of the table or workbook in file, never to be written over
 };
 
 // The copy's text, UTF-8. Its first line names the format and its version, so that a file of
 // anything else is told at once:
 //   Statistika – obnovovací kopie seznamu, verze 1
 //   soubor /home/eva/výšky.csv
+//   tabulka ano              (only for a column of a table or a workbook)
 //   nadpis Výška [cm]
 //   pozice 2
 //   změna 2024-05-03T12:32:05.123Z

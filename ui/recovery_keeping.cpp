@@ -63,7 +63,7 @@ void TForm1::WriteRecoveryCopy() {
   const std::span<const double> items = list_.Items();
   recoveryWriter_.Write(recoveryCopy_.Path(),
                         {document_.file, document_.heading, list_.Current(), lastChange_,
-                         std::vector<double>(items.begin(), items.end())});
+                         std::vector<double>(items.begin(), items.end()), document_.fromTable});
 }
 
 void TForm1::CopyWritten(const QString& failure) {
@@ -105,7 +105,7 @@ void TForm1::EndRecoveryCopy() {
 }
 
 void TForm1::RestoreList(files::RecoveryCopy copy, files::ClaimedCopy claimed) {
-  ReplaceList(std::move(copy.items), {copy.file, std::move(copy.heading)});
+  ReplaceList(std::move(copy.items), {copy.file, std::move(copy.heading), copy.fromTable});
   // As a list given on the command line, the list restored is where the history starts. It was
   // never saved in this window: its saved state is the one of the step that brought it, which
   // no later step leads to again.

@@ -48,6 +48,7 @@ void ExpectSame(const RecoveryCopy& read, const RecoveryCopy& written) {
   EXPECT_EQ(read.position, written.position);
   EXPECT_EQ(read.changed, written.changed);
   EXPECT_TRUE(core::SameItems(read.items, written.items));
+  EXPECT_EQ(read.fromTable, written.fromTable);
 }
 
 // The items as a saved list writes them, but with "." under any regional settings, so that the
@@ -72,12 +73,18 @@ TEST(RecoveryCopyText, ReadsBackWhatItWrites) {
   empty.heading.clear();
   empty.items.clear();
   empty.position = 0;
-  for (const RecoveryCopy& copy : {odd, empty, FullListCopy(7)}) {
+  RecoveryCopy column = SampleCopy();
+  column.file = QStringLiteral("/home/eva/třída.xlsx");
+  column.fromTable = true;
+  for (const RecoveryCopy& copy : {odd, empty, column, FullListCopy(7)}) {
     const RecoveryCopyReading reading = ReadRecoveryCopyText(RecoveryCopyText(copy));
     ASSERT_TRUE(reading.read) << reading.damage.toStdString();
     ExpectSame(reading.copy, copy);
   }
   EXPECT_NE(RecoveryCopyText(odd).find("soubor /tmp/a\\\\b\\nc.txt\nnadpis x\\\\ny\\n\n"),
+            std::string::npos);
+  // A column of a workbook says so after its file, so that it is never saved over the workbook.
+  EXPECT_NE(RecoveryCopyText(column).find("soubor /home/eva/třída.xlsx\ntabulka ano\nnadpis "),
             std::string::npos);
 }
 
@@ -118,6 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"MoreLinesThanCounted", kSampleText + "5\n",
                     "za poslední položkou pokračuje řádkem 13"},
         DamagedCase{"UnknownKey", Changed("pozice", "poloha"), "řádek 4 je poškozený"},
+        DamagedCase{"TableWithoutAFile",
+                    Changed("soubor /home/eva/výšky.csv\n", "soubor \ntabulka ano\n"),
+                    "řádek 3 je poškozený"},
+        DamagedCase{"TableLineWithAnotherWord", Changed("nadpis", "tabulka ne\nnadpis"),
+                    "řádek 3 je poškozený"},
         DamagedCase{"UnknownEscape", Changed("/home", "\\home"), "řádek 2 je poškozený"},
         DamagedCase{"EscapeAtTheEnd", Changed("Výška [cm]", "Výška\\"), "řádek 3 je poškozený"},
         DamagedCase{"PositionPastTheList", Changed("pozice 2", "pozice 7"), "řádek 4 je poškozený"},

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "keep_list_fixture.h"
 #include "state_folder.h"
 #include "window_fixture.h"
 
@@ -88,6 +89,32 @@ TEST_F(RecoveryStartTest, RestoredListIsAsItWasAndUnsaved) {
   form_->RecoveryTimerTimer();
   form_->WaitForRecoveryCopy();
   EXPECT_EQ(files::ReadRecoveryCopy(copy).copy.items.size(), 4U);
+}
+
+// A column of a workbook comes back as such: Ctrl+S asks for a text file of its own and never
+// writes the list over the workbook.
+TEST_F(RecoveryStartTest, RestoredColumnOfAWorkbookIsNeverSavedOverIt) {
+  const QString workbook = FilePath(QStringLiteral("třída.xlsx"));
+  {
+    QFile file(workbook);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("PK\3\4 the workbook");
+  }
+  files::RecoveryCopy column = Heights();
+  column.file = workbook;
+  column.fromTable = true;
+  Leave(column);
+  auto dialogs = std::make_unique<ChosenFiles>();
+  ChosenFiles& chosen = *dialogs;
+  form_->SetFileDialogs(std::move(dialogs));
+  boxes_.AnswerWith(QMessageBox::Open);
+  EXPECT_TRUE(OfferLeftLists(*form_, true).empty());
+  ASSERT_EQ(form_->List().Count(), 3);
+  EXPECT_EQ(ShownTitle(), QStringLiteral("třída.xlsx* – Statistické výpočty"));
+
+  EXPECT_FALSE(form_->SaveList()) << "the dialog was cancelled";
+  EXPECT_EQ(chosen.startsIn, QStringList{FilePath(QStringLiteral("třída.txt"))});
+  EXPECT_EQ(Content(workbook), QByteArray("PK\3\4 the workbook"));
 }
 
 TEST(RestoreQuestionText, NamesTheListsFileOrNone) {

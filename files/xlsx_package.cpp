@@ -189,7 +189,7 @@ class WorksheetReader {
         continue;
       }
       bool numbered = false;
-      const qint64 number = Attribute(xml_, QLatin1StringView("r")).toLongLong(&numbered);
+      const qint64 number = xml_.attributes().value(QLatin1StringView("r")).toLongLong(&numbered);
       row = numbered ? number - 1 : row + 1;
       ReadCells(row);
     }
@@ -202,7 +202,9 @@ class WorksheetReader {
         xml_.skipCurrentElement();
         continue;
       }
-      const QString reference = Attribute(xml_, QLatin1StringView("r"));
+      // Read once a cell: each call of attributes() copies them all.
+      const QXmlStreamAttributes attributes = xml_.attributes();
+      const QStringView reference = attributes.value(QLatin1StringView("r"));
       if (reference.isEmpty()) {
         ++column;
       } else if (const std::optional<qint64> named = ColumnOf(reference)) {
@@ -211,7 +213,8 @@ class WorksheetReader {
         Stop(Outcome::Damaged);
         return;
       }
-      std::optional<TableCell> cell = ReadCell();
+      std::optional<TableCell> cell = ReadCell(attributes.value(QLatin1StringView("t")),
+                                               attributes.value(QLatin1StringView("s")).toInt());
       if (!cell) {
         Stop(Outcome::Damaged);
         return;
@@ -223,10 +226,9 @@ class WorksheetReader {
     }
   }
 
-  // At a <c>: its value, to its end; nothing for a reference to a shared string that is not there.
-  std::optional<TableCell> ReadCell() {
-    const QString type = Attribute(xml_, QLatin1StringView("t"));
-    const int style = Attribute(xml_, QLatin1StringView("s")).toInt();
+  // At a <c> of the given type and style: its value, to its end; nothing for a reference to a
+  // shared string that is not there.
+  std::optional<TableCell> ReadCell(QStringView type, int style) {
     QString value;
     QString inlineText;
     while (xml_.readNextStartElement()) {

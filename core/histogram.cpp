@@ -37,6 +37,12 @@ mpz_class DigitsOver(ItemDecimal x, long scale) {
   return mpz_class(static_cast<long>(x.significand)) * PowerOfTen(x.exponent - scale);
 }
 
+// The scale that x's decimal and the extremes' share: the lower of the two; the extremes' for 0,
+// whose exponent says nothing.
+long SharedScale(ItemDecimal x, long extremesScale) {
+  return x.significand == 0 ? extremesScale : std::min<long>(x.exponent, extremesScale);
+}
+
 ExactExtremes ExtremesOf(double minimum, double maximum) {
   const ItemDecimal low = DecimalOf(minimum);
   const ItemDecimal high = DecimalOf(maximum);
@@ -62,7 +68,7 @@ class ExactBound {
   bool IsReachedBy(double item) {
     if (item == asked_) return reached_;
     const ItemDecimal x = DecimalOf(item);
-    const long scale = x.significand == 0 ? scale_ : std::min<long>(x.exponent, scale_);
+    const long scale = SharedScale(x, scale_);
     asked_ = item;
     reached_ = kBinCount * DigitsOver(x, scale) >= scaledBound_ * PowerOfTen(scale_ - scale);
     return reached_;
@@ -85,6 +91,12 @@ class ExactBound {
 constexpr Extended kRelativeSlack = 0x1p-50L;
 constexpr Extended kLeastSlack = 0x1p-1072L;
 
+// The slack for the bounds between a minimum and a maximum.
+Extended SlackBetween(double minimum, double maximum) {
+  return (std::fabs(Extended{minimum}) + std::fabs(Extended{maximum})) * kRelativeSlack +
+         kLeastSlack;
+}
+
 }  // namespace
 
 Bins CountIntoBins(std::span<const double> sorted) {
@@ -98,8 +110,7 @@ Bins CountIntoBins(std::span<const double> sorted) {
   }
   const Extended low = minimum;
   const Extended range = Extended{maximum} - low;
-  const Extended slack =
-      (std::fabs(low) + std::fabs(Extended{maximum})) * kRelativeSlack + kLeastSlack;
+  const Extended slack = SlackBetween(minimum, maximum);
   const ExactExtremes extremes = ExtremesOf(minimum, maximum);
 
   // below is the count of items under the last bound; the items are found by binary search
@@ -138,18 +149,13 @@ int PartOfRange(double value, double minimum, double maximum, int parts) {
   // Mostly decided in extended precision, with the same slack as the bins' bounds.
   const Extended range = Extended{maximum} - minimum;
   const Extended at = parts * ((value - Extended{minimum}) / range);
-  const Extended slack =
-      parts *
-      ((std::fabs(Extended{minimum}) + std::fabs(Extended{maximum})) * kRelativeSlack +
-       kLeastSlack) /
-      range;
+  const Extended slack = parts * SlackBetween(minimum, maximum) / range;
   const Extended nearest = std::round(at);
   if (std::fabs(at - nearest) > slack) return static_cast<int>(std::floor(at));
   // ⌊parts·(value − minimum)/(maximum − minimum)⌋ of the decimals, over one scale.
   const ExactExtremes extremes = ExtremesOf(minimum, maximum);
   const ItemDecimal x = DecimalOf(value);
-  const long scale =
-      x.significand == 0 ? extremes.Scale : std::min<long>(x.exponent, extremes.Scale);
+  const long scale = SharedScale(x, extremes.Scale);
   const mpz_class shift = PowerOfTen(extremes.Scale - scale);
   mpz_class part = parts * (DigitsOver(x, scale) - extremes.Low * shift);
   const mpz_class whole = (extremes.High - extremes.Low) * shift;

@@ -177,7 +177,7 @@ QString WriteWholeFile(const QString& path, QByteArrayView bytes) {
 }
 
 bool IsUnfinishedWriteOf(const QString& name, const QString& fileName) {
-  const QString prefix = QString::fromLatin1(TemporaryPrefix(QFile::encodeName(fileName))).mid(1);
+  const QString prefix = QFile::decodeName(TemporaryPrefix(QFile::encodeName(fileName))).mid(1);
   if (name.size() != prefix.size() + kRandomLetters || !name.startsWith(prefix)) return false;
   return std::all_of(name.begin() + prefix.size(), name.end(),
                      [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'); });

@@ -77,6 +77,11 @@ QFont DocumentFont(double points, bool bold = false) {
 struct FigureTable {
   QString title;
   std::vector<core::FigureRow> rows;
+  // What the layout depends on, measured once: the title's width, the widest name and the
+  // widest value on one line.
+  double titleWidth = 0;
+  double namesWidth = 0;
+  double valuesWidth = 0;
 };
 
 // Paints one document onto a device whose painter is active, in device pixels from the top left
@@ -201,9 +206,10 @@ class DocumentPainter {
   // the page.
   double PaintFigures(double y) {
     const FigureTable tables[] = {
-        {QStringLiteral("Základní statistické parametry"), core::WindowFigures(description_.stats)},
-        {QStringLiteral("Další statistické parametry"),
-         core::FurtherFigures(description_.list, description_.stats)},
+        Measured({QStringLiteral("Základní statistické parametry"),
+                  core::WindowFigures(description_.stats)}),
+        Measured({QStringLiteral("Další statistické parametry"),
+                  core::FurtherFigures(description_.list, description_.stats)}),
     };
     if (const std::optional<double> room = SideBySideValueRoom(tables)) {
       const double first = PaintTable(tables[0], 0, y, *room);
@@ -211,7 +217,7 @@ class DocumentPainter {
       return std::max(first, PaintTable(tables[1], second, y, *room));
     }
     const auto pageWide = [this](const FigureTable& table) {
-      return width_ - NameWidth(table) - Mm(kColumnGapMm);
+      return width_ - table.namesWidth - Mm(kColumnGapMm);
     };
     const double first = PaintTable(tables[0], 0, y, pageWide(tables[0]));
     return first + Mm(kBlockGapMm) +
@@ -225,7 +231,7 @@ class DocumentPainter {
     const auto fits = [&](double room) {
       return TableWidth(tables[0], room) + Mm(kTableGapMm) + TableWidth(tables[1], room) <= width_;
     };
-    const double widest = std::max(ValuesWidth(tables[0]), ValuesWidth(tables[1]));
+    const double widest = std::max(tables[0].valuesWidth, tables[1].valuesWidth);
     if (fits(widest)) return widest;
     double room = 0;
     double tooWide = widest;
@@ -234,8 +240,9 @@ class DocumentPainter {
       (fits(middle) ? room : tooWide) = middle;
     }
     for (const FigureTable& table : tables) {
+      const double tableWidth = TableWidth(table, room);
       for (const core::FigureRow& row : table.rows) {
-        const double rowRoom = RowValueRoom(table, row, room);
+        const double rowRoom = RowValueRoom(tableWidth, row);
         for (const QString& piece : Pieces(QText(row.text))) {
           if (!FitsNarrowed(piece.trimmed(), rowRoom)) return std::nullopt;
         }
@@ -245,9 +252,8 @@ class DocumentPainter {
   }
 
   // How wide the row's value may be: from its name's end to the table's right edge.
-  double RowValueRoom(const FigureTable& table, const core::FigureRow& row,
-                      double valueRoom) const {
-    return TableWidth(table, valueRoom) - Width(text_, QText(row.name)) - Mm(kColumnGapMm);
+  double RowValueRoom(double tableWidth, const core::FigureRow& row) const {
+    return tableWidth - Width(text_, QText(row.name)) - Mm(kColumnGapMm);
   }
 
   // A figure's text in the pieces a line may end after: «od 1,2 » «do 3,4»; «2 – dolní: -9; »
@@ -282,24 +288,18 @@ class DocumentPainter {
     return Width(text_, text) * charts::kNarrowestStretch / kPercent <= room;
   }
 
-  double NameWidth(const FigureTable& table) const {
-    double width = 0;
+  FigureTable Measured(FigureTable table) const {
+    table.titleWidth = Width(bold_, table.title);
     for (const core::FigureRow& row : table.rows) {
-      width = std::max(width, Width(text_, QText(row.name)));
+      table.namesWidth = std::max(table.namesWidth, Width(text_, QText(row.name)));
+      table.valuesWidth = std::max(table.valuesWidth, Width(text_, QText(row.text)));
     }
-    return width;
-  }
-  double ValuesWidth(const FigureTable& table) const {
-    double width = 0;
-    for (const core::FigureRow& row : table.rows) {
-      width = std::max(width, Width(text_, QText(row.text)));
-    }
-    return width;
+    return table;
   }
   // The table's width with its values in a column at most valueRoom wide.
   double TableWidth(const FigureTable& table, double valueRoom) const {
-    return std::max(Width(bold_, table.title),
-                    NameWidth(table) + Mm(kColumnGapMm) + std::min(ValuesWidth(table), valueRoom));
+    return std::max(table.titleWidth,
+                    table.namesWidth + Mm(kColumnGapMm) + std::min(table.valuesWidth, valueRoom));
   }
 
   // The title, then a row for each figure: its name, and its text aligned right, in a column
@@ -309,10 +309,11 @@ class DocumentPainter {
     double y = top;
     Write(bold_, x, y, table.title);
     y += RowHeight(bold_);
-    const double right = x + TableWidth(table, valueRoom);
+    const double tableWidth = TableWidth(table, valueRoom);
+    const double right = x + tableWidth;
     for (const core::FigureRow& row : table.rows) {
       Write(text_, x, y, QText(row.name));
-      const double rowRoom = RowValueRoom(table, row, valueRoom);
+      const double rowRoom = RowValueRoom(tableWidth, row);
       for (const QString& line : Lines(QText(row.text), rowRoom)) {
         const double narrowing = Narrowing(line, rowRoom);
         // Narrowed in the same face, its glyphs drawn narrower: the PDF keeps it as text.

@@ -4,7 +4,9 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <optional>
+#include <system_error>
 
+#include "files/row_cut.h"
 #include "files/xml_bytes.h"
 
 namespace statistika::files {
@@ -59,7 +61,11 @@ std::string DurationText(const QString& duration) {
 
 class OdsReader {
  public:
-  OdsReader(const QByteArray& xml, SheetBudget& budget) : xml_(xml), budget_(budget) {}
+  OdsReader(std::vector<QByteArrayView> xml, SheetBudget& budget)
+      : xml_(std::move(xml)), budget_(budget) {}
+  // The outer XML of a cut, whose cut rows inner reads.
+  OdsReader(const RowCut& cut, SheetBudget& budget, CutRowsReader& inner)
+      : xml_(cut.Outer()), budget_(budget), cut_(&cut), inner_(&inner) {}
 
   SheetsReading Read() {
     SheetsReading result;
@@ -89,7 +95,19 @@ class OdsReader {
     if (overBudget_) return {SheetsReading::Outcome::TooManyCells, {}};
     if (xml_.hasError()) return {SheetsReading::Outcome::Damaged, {}};
     if (!spreadsheet) return {SheetsReading::Outcome::NotSpreadsheet, {}};
+    // Each row found where the cut was made was read as one, and the cut rows were put back.
+    if (cut_ != nullptr && (!cutPut_ || rowTags_ != cut_->outerRows))
+      return {SheetsReading::Outcome::Damaged, {}};
     return result;
+  }
+
+  // The inner XML of a cut: the rows in its one element.
+  std::optional<CutRowsRead> ReadCutRows(SheetBuilder& sheet) {
+    qint64 row = 0;
+    if (!xml_.readNextStartElement() || !ReadRows(sheet, row)) return std::nullopt;
+    while (!xml_.atEnd()) xml_.readNext();
+    if (xml_.hasError()) return std::nullopt;
+    return CutRowsRead{row, rowTags_};
   }
 
  private:
@@ -99,6 +117,14 @@ class OdsReader {
                        budget_);
     qint64 row = 0;
     if (!ReadRows(sheet, row)) return false;
+    if (cutSheet_ == &sheet) {
+      cutSheet_ = nullptr;
+      if (!inner_->PutInto(sheet, cutAt_, cutRow_)) {
+        xml_.raiseError(QStringLiteral("the cut rows do not fit"));
+        return false;
+      }
+      cutPut_ = true;
+    }
     std::optional<Table> table = sheet.Finish();
     if (!table) return SpendAll();
     sheets.push_back(std::move(*table));
@@ -124,6 +150,12 @@ class OdsReader {
   }
 
   bool ReadRow(SheetBuilder& sheet, qint64& row) {
+    if (cut_ != nullptr && rowTags_ == cut_->rowsBeforeCut) {
+      cutSheet_ = &sheet;
+      cutAt_ = sheet.PutCount();
+      cutRow_ = row;
+    }
+    ++rowTags_;
     const qint64 rowRepeat =
         Count(xml_.attributes(), kTableNs, QLatin1StringView("number-rows-repeated"));
     std::vector<Placed>& cells = rowCells_;
@@ -263,12 +295,45 @@ class OdsReader {
   SheetBudget& budget_;
   std::vector<Placed> rowCells_;  // the cells of the row being read, kept for its memory
   bool overBudget_ = false;
+
+  qint64 rowTags_ = 0;  // the table:table-row elements read
+  // Where rows were cut out of the XML for another thread, and where they go back.
+  const RowCut* cut_ = nullptr;
+  CutRowsReader* inner_ = nullptr;
+  SheetBuilder* cutSheet_ = nullptr;
+  std::size_t cutAt_ = 0;
+  qint64 cutRow_ = 0;
+  bool cutPut_ = false;
 };
+
+// With the later half of a long table's rows read by a second thread; nothing where the XML
+// gives no cut or is not read whole in two, which a reading by one thread then tells about.
+std::optional<SheetsReading> ReadInTwo(const QByteArray& contentXml, SheetBudget& budget) {
+  const std::optional<RowCut> cut =
+      CutRows(contentXml, kTableNs, QLatin1StringView("table-row"), QLatin1StringView("table"));
+  if (!cut) return std::nullopt;
+  SheetBudget outerBudget = budget;
+  try {
+    CutRowsReader inner(*cut, budget, [](std::vector<QByteArrayView> xml, SheetBuilder& sheet) {
+      return OdsReader(std::move(xml), sheet.Budget()).ReadCutRows(sheet);
+    });
+    SheetsReading read = OdsReader(*cut, outerBudget, inner).Read();
+    if (read.outcome != SheetsReading::Outcome::Read) return std::nullopt;
+    read.readers = 2;
+    budget = outerBudget;
+    return read;
+  } catch (const std::system_error&) {
+    return std::nullopt;  // no thread to start
+  }
+}
 
 }  // namespace
 
-SheetsReading ReadOdsContent(const QByteArray& contentXml, SheetBudget& budget) {
-  return OdsReader(contentXml, budget).Read();
+SheetsReading ReadOdsContent(const QByteArray& contentXml, SheetBudget& budget, int threads) {
+  if (threads > 1) {
+    if (std::optional<SheetsReading> read = ReadInTwo(contentXml, budget)) return std::move(*read);
+  }
+  return OdsReader({contentXml}, budget).Read();
 }
 
 bool OdsManifestEncrypts(const QByteArray& manifestXml) {

@@ -14,7 +14,8 @@ namespace statistika::files {
 // paragraphs. A formula's cell holds the value last computed. Repeated rows and cells
 // (table:number-rows-repeated, table:number-columns-repeated) are put one by one; a comment on a
 // cell is no part of its text. A document whose body holds no spreadsheet is NotSpreadsheet.
-SheetsReading ReadOdsContent(const QByteArray& contentXml, SheetBudget& budget);
+// With two threads or more, a long table's rows are read in two halves side by side.
+SheetsReading ReadOdsContent(const QByteArray& contentXml, SheetBudget& budget, int threads = 1);
 
 // Whether the package's META-INF/manifest.xml says that an entry is encrypted: a document saved
 // with a password.

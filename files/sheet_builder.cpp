@@ -2,6 +2,8 @@
 #include "files/sheet_builder.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 
 namespace statistika::files {
 
@@ -33,6 +35,25 @@ bool SheetBuilder::Put(qint64 row, qint64 column, TableCell cell) {
   --budget_.cells;
   budget_.textBytes -= bytes;
   placed_.push_back({static_cast<int>(row), static_cast<int>(column), std::move(cell)});
+  return true;
+}
+
+bool SheetBuilder::Splice(std::size_t at, qint64 firstRow, SheetBuilder& inner, qint64 innerRows) {
+  const auto moveOn = [](std::span<PlacedCell> cells, qint64 rows) {
+    for (PlacedCell& placed : cells) {
+      const qint64 row = placed.row + rows;
+      if (row >= kMaxPlace) return false;
+      placed.row = static_cast<int>(row);
+    }
+    return true;
+  };
+  if (at > placed_.size() || !moveOn(inner.placed_, firstRow) ||
+      !moveOn(std::span(placed_).subspan(at), innerRows))
+    return false;
+  placed_.insert(placed_.begin() + static_cast<std::ptrdiff_t>(at),
+                 std::make_move_iterator(inner.placed_.begin()),
+                 std::make_move_iterator(inner.placed_.end()));
+  inner.placed_.clear();
   return true;
 }
 

@@ -34,6 +34,7 @@ struct SheetsReading {
   };
   Outcome outcome = Outcome::Read;
   std::vector<Table> sheets;  // every sheet, in the workbook's order
+  int readers = 1;            // the threads that read it: two where a long sheet's rows were cut
 };
 
 class SheetBuilder {
@@ -47,6 +48,15 @@ class SheetBuilder {
   // The table of the cells put: only the rows and the columns that hold one, in order. Nothing
   // when the table would pass the budget's cells.
   std::optional<Table> Finish();
+
+  // The cells put so far.
+  std::size_t PutCount() const { return placed_.size(); }
+  SheetBudget& Budget() const { return budget_; }
+  // Puts the cells of inner, read from rows cut out of this sheet's XML, where they were cut:
+  // before the at'th cell put here, their rows moved on by firstRow, and the rows of the cells
+  // from the at'th on moved on by innerRows, the rows the cut ones take. False where a row would
+  // lie beyond any sheet; this sheet is then of no use.
+  bool Splice(std::size_t at, qint64 firstRow, SheetBuilder& inner, qint64 innerRows);
 
  private:
   struct PlacedCell {

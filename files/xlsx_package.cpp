@@ -8,7 +8,9 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <system_error>
 
+#include "files/row_cut.h"
 #include "files/xml_bytes.h"
 
 namespace statistika::files {
@@ -163,8 +165,12 @@ struct WorkbookParts {
 
 class WorksheetReader {
  public:
-  WorksheetReader(const QByteArray& bytes, const WorkbookParts& parts, SheetBuilder& sheet)
-      : xml_(bytes), parts_(parts), sheet_(sheet) {}
+  WorksheetReader(std::vector<QByteArrayView> xml, const WorkbookParts& parts, SheetBuilder& sheet)
+      : xml_(std::move(xml)), parts_(parts), sheet_(sheet) {}
+  // The outer XML of a cut, whose cut rows inner reads.
+  WorksheetReader(const RowCut& cut, const WorkbookParts& parts, SheetBuilder& sheet,
+                  CutRowsReader& inner)
+      : xml_(cut.Outer()), parts_(parts), sheet_(sheet), cut_(&cut), inner_(&inner) {}
 
   Outcome Read() {
     if (xml_.readNextStartElement()) {
@@ -177,7 +183,24 @@ class WorksheetReader {
       }
     }
     if (outcome_ != Outcome::Read) return outcome_;
-    return xml_.hasError() ? Outcome::Damaged : Outcome::Read;
+    if (xml_.hasError()) return Outcome::Damaged;
+    if (cut_ != nullptr) {
+      // Each row found where the cut was made was read as one; the cut rows go back where they
+      // were cut, numbered as they say.
+      if (!cutFound_ || rowTags_ != cut_->outerRows || !inner_->PutInto(sheet_, cutAt_, 0))
+        return Outcome::Damaged;
+    }
+    return Outcome::Read;
+  }
+
+  // The inner XML of a cut: the rows in its one element.
+  std::optional<CutRowsRead> ReadCutRows() {
+    cutRows_ = true;
+    if (!xml_.readNextStartElement()) return std::nullopt;
+    ReadRows();
+    while (!xml_.atEnd()) xml_.readNext();
+    if (outcome_ != Outcome::Read || xml_.hasError()) return std::nullopt;
+    return CutRowsRead{0, rowTags_};
   }
 
  private:
@@ -188,8 +211,21 @@ class WorksheetReader {
         xml_.skipCurrentElement();
         continue;
       }
+      // The rows on either side of a cut must say their numbers: the count of the rows before
+      // them is in the other part.
+      bool mustBeNumbered = cutRows_ && rowTags_ == 0;
+      if (cut_ != nullptr && rowTags_ == cut_->rowsBeforeCut) {
+        cutFound_ = true;
+        cutAt_ = sheet_.PutCount();
+        mustBeNumbered = true;
+      }
+      ++rowTags_;
       bool numbered = false;
       const qint64 number = xml_.attributes().value(QLatin1StringView("r")).toLongLong(&numbered);
+      if (!numbered && mustBeNumbered) {
+        Stop(Outcome::Damaged);
+        return;
+      }
       row = numbered ? number - 1 : row + 1;
       ReadCells(row);
     }
@@ -287,7 +323,55 @@ class WorksheetReader {
   const WorkbookParts& parts_;
   SheetBuilder& sheet_;
   Outcome outcome_ = Outcome::Read;
+
+  qint64 rowTags_ = 0;    // the <row> elements read
+  bool cutRows_ = false;  // whether the XML is a cut's rows
+  // Where rows were cut out of the XML for another thread, and where they go back.
+  const RowCut* cut_ = nullptr;
+  CutRowsReader* inner_ = nullptr;
+  bool cutFound_ = false;
+  std::size_t cutAt_ = 0;
 };
+
+// A worksheet's table, or why there is none.
+struct WorksheetTable {
+  Outcome outcome = Outcome::Read;
+  std::optional<Table> table;
+};
+
+WorksheetTable ReadWorksheet(const QByteArray& bytes, const WorkbookParts& parts,
+                             const QString& name, SheetBudget& budget) {
+  SheetBuilder sheet(name, budget);
+  if (const Outcome outcome = WorksheetReader({bytes}, parts, sheet).Read();
+      outcome != Outcome::Read)
+    return {outcome, {}};
+  std::optional<Table> table = sheet.Finish();
+  if (!table) return {Outcome::TooManyCells, {}};
+  return {Outcome::Read, std::move(table)};
+}
+
+// With the later half of a long worksheet's rows read by a second thread; nothing where the XML
+// gives no cut or is not read whole in two, which a reading by one thread then tells about.
+std::optional<Table> ReadWorksheetInTwo(const QByteArray& bytes, const WorkbookParts& parts,
+                                        const QString& name, SheetBudget& budget) {
+  const std::optional<RowCut> cut =
+      CutRows(bytes, {}, QLatin1StringView("row"), QLatin1StringView("sheetData"));
+  if (!cut) return std::nullopt;
+  SheetBudget outerBudget = budget;
+  try {
+    CutRowsReader inner(*cut, budget,
+                        [&parts](std::vector<QByteArrayView> xml, SheetBuilder& sheet) {
+                          return WorksheetReader(std::move(xml), parts, sheet).ReadCutRows();
+                        });
+    SheetBuilder sheet(name, outerBudget);
+    if (WorksheetReader(*cut, parts, sheet, inner).Read() != Outcome::Read) return std::nullopt;
+    std::optional<Table> table = sheet.Finish();
+    if (table) budget = outerBudget;
+    return table;
+  } catch (const std::system_error&) {
+    return std::nullopt;  // no thread to start
+  }
+}
 
 Outcome OutcomeOf(ZipPackage::Entry entry) {
   switch (entry) {
@@ -387,7 +471,7 @@ std::string SerialText(double serial, NumberFormat format, bool from1904) {
   return date.toStdString();
 }
 
-SheetsReading ReadXlsxPackage(ZipPackage& package, SheetBudget& budget) {
+SheetsReading ReadXlsxPackage(ZipPackage& package, SheetBudget& budget, int threads) {
   QByteArray bytes;
   QString workbookPart = QStringLiteral("xl/workbook.xml");
   if (package.Read(QStringLiteral("_rels/.rels"), bytes) == ZipPackage::Entry::Read) {
@@ -450,13 +534,16 @@ SheetsReading ReadXlsxPackage(ZipPackage& package, SheetBudget& budget) {
     if (const ZipPackage::Entry read = package.Read(found->target, bytes);
         read != ZipPackage::Entry::Read)
       return {OutcomeOf(read), {}};
-    SheetBuilder sheet(entry.name, budget);
-    if (const Outcome outcome = WorksheetReader(bytes, parts, sheet).Read();
-        outcome != Outcome::Read)
-      return {outcome, {}};
-    std::optional<Table> table = sheet.Finish();
-    if (!table) return {Outcome::TooManyCells, {}};
-    result.sheets.push_back(std::move(*table));
+    if (threads > 1) {
+      if (std::optional<Table> table = ReadWorksheetInTwo(bytes, parts, entry.name, budget)) {
+        result.sheets.push_back(std::move(*table));
+        result.readers = 2;
+        continue;
+      }
+    }
+    WorksheetTable read = ReadWorksheet(bytes, parts, entry.name, budget);
+    if (read.outcome != Outcome::Read) return {read.outcome, {}};
+    result.sheets.push_back(std::move(*read.table));
   }
   return result;
 }

@@ -11,8 +11,9 @@ namespace statistika::files {
 // its names; chart sheets are passed over. A cell is what its type and its style say: a number
 // whose format shows a date or a time is that; any other number is the decimal its <v> holds; a
 // shared string, an inline string and a formula's string are texts; a formula's number is the
-// value last computed.
-SheetsReading ReadXlsxPackage(ZipPackage& package, SheetBudget& budget);
+// value last computed. With two threads or more, a long worksheet's rows are read in two halves
+// side by side.
+SheetsReading ReadXlsxPackage(ZipPackage& package, SheetBudget& budget, int threads = 1);
 
 // What a number format shows: a number, a date (and maybe a time of day), or a time alone. By
 // the built-in format's id, or by the letters of a format's code outside its quoted texts.

@@ -5,11 +5,7 @@
 #include "files/workbook_file.h"
 
 #include <gtest/gtest.h>
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <utility>
@@ -18,6 +14,7 @@
 #include "files/list_source.h"
 #include "files/table_columns.h"
 #include "working_folder.h"
+#include "zipped.h"
 
 namespace statistika::files {
 
@@ -35,24 +32,6 @@ QByteArray Bytes(const QString& path) {
 
 WorkbookReading Read(const char* name, WorkbookLimits limits = {}) {
   return ReadWorkbook(Workbook(name), Bytes(Workbook(name)), kListNotOpened, limits);
-}
-
-// A zip of the given entries, deflated, or stored as they are.
-QByteArray Zip(const std::vector<std::pair<QString, QByteArray>>& entries, bool stored = false) {
-  QBuffer buffer;
-  {
-    QuaZip zip(&buffer);
-    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
-    for (const auto& [name, contents] : entries) {
-      QuaZipFile file(&zip);
-      EXPECT_TRUE(file.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0,
-                            stored ? 0 : Z_DEFLATED, stored ? 0 : Z_BEST_SPEED));
-      EXPECT_EQ(file.write(contents), contents.size());
-      file.close();
-    }
-    zip.close();
-  }
-  return buffer.data();
 }
 
 // Makes the zip's directory claim another unpacked size for the entry: the size 24 bytes into

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <string>
 #include <vector>
 
 #include "files/ods_content.h"
 #include "files/row_cut.h"
+#include "files/table_columns.h"
 #include "files/xlsx_package.h"
 #include "files/zip_package.h"
 #include "zipped.h"
@@ -219,6 +221,42 @@ TEST(SheetHalves, XlsxReadsAsOneThreadDoes) {
     ExpectSameReading(two, one);
     EXPECT_EQ(budgetTwo.cells, budgetOne.cells);
     EXPECT_EQ(budgetTwo.textBytes, budgetOne.textBytes);
+  }
+}
+
+// A long sheet as LibreOffice saved it: cut, read by two threads as by one.
+TEST(SheetHalves, SavedLongSheetIsReadInTwo) {
+  for (const char* name : {"dlouhy.ods", "dlouhy.xlsx"}) {
+    SCOPED_TRACE(name);
+    QFile file(QStringLiteral(STATISTIKA_WORKBOOKS_DIR "/") + QString::fromUtf8(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    SheetsReading readings[2];
+    for (const int threads : {1, 2}) {
+      SheetBudget budget = kBudget;
+      ZipPackage package(bytes, 64 << 20);
+      SheetsReading& read = readings[threads - 1];
+      if (QByteArray(name).endsWith(".ods")) {
+        QByteArray content;
+        ASSERT_EQ(package.Read(QStringLiteral("content.xml"), content), ZipPackage::Entry::Read);
+        read = ReadOdsContent(content, budget, threads);
+      } else {
+        read = ReadXlsxPackage(package, budget, threads);
+      }
+      EXPECT_EQ(read.readers, threads);
+    }
+    ExpectSameReading(readings[1], readings[0]);
+    ASSERT_EQ(readings[1].sheets.size(), 1u);
+    const Table& sheet = readings[1].sheets[0];
+    EXPECT_EQ(sheet.RowCount(), 1501);
+    // Every seventh row's measurement is a gap.
+    const TableReading lengths = ReadTableColumn(sheet, 1, 10'000);
+    EXPECT_EQ(lengths.list.values.size(), 1500u - 214u);
+    EXPECT_EQ(lengths.emptyCells, 214);
+    EXPECT_EQ(lengths.list.values.back(), 500);
+    // Sample 999 in row 1000: its measurement and the formula's value.
+    EXPECT_EQ(sheet.At(999, 1).text, "963.99");
+    EXPECT_EQ(sheet.At(999, 2).text, "1927.98");
   }
 }
 

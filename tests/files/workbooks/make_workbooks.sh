@@ -80,13 +80,38 @@ row() { printf '    <table:table-row>%s</table:table-row>\n' "$*"; }
   echo "$footer"
 } >"$work/sloupec.fods"
 
+# A long sheet, 1500 rows of a name, a measurement and its double, with a gap in every seventh
+# row: long enough to be read by two threads.
+{
+  echo "$header"
+  echo '   <table:table table:name="Dlouhý">'
+  row "$(text Jméno)$(text Délka)$(text Dvojnásobek)"
+  for ((k = 1; k <= 1500; k++)); do
+    hundredths=$((k * 37 % 1000 * 100 + k % 100))
+    value=$(printf '%d.%02d' $((hundredths / 100)) $((hundredths % 100)))
+    double=$(printf '%d.%02d' $((hundredths * 2 / 100)) $((hundredths * 2 % 100)))
+    if ((k % 7 == 0)); then
+      printf '    <table:table-row>%s%s%s</table:table-row>\n' "$(text "Vzorek $k")" \
+        "$(empty)" "$(empty)"
+    else
+      printf '    <table:table-row>%s%s%s</table:table-row>\n' "$(text "Vzorek $k")" \
+        "$(number "$value")" "$(formula "[.B$((k + 1))]*2" "$double")"
+    fi
+  done
+  echo '   </table:table>'
+  echo "$footer"
+} >"$work/dlouhy.fods"
+
 # LibreOffice takes its own profile, so that it neither needs nor touches the user's.
 office=(soffice -env:UserInstallation=file://"$work"/profile --headless)
-"${office[@]}" --convert-to ods --outdir "$work" "$work/tabulka.fods" "$work/sloupec.fods"
-"${office[@]}" --convert-to xlsx --outdir "$work" "$work/tabulka.fods" "$work/sloupec.fods"
+"${office[@]}" --convert-to ods --outdir "$work" "$work/tabulka.fods" "$work/sloupec.fods" \
+  "$work/dlouhy.fods"
+"${office[@]}" --convert-to xlsx --outdir "$work" "$work/tabulka.fods" "$work/sloupec.fods" \
+  "$work/dlouhy.fods"
 "${office[@]}" --convert-to xls --outdir "$work" "$work/sloupec.fods"
 
-cp "$work/tabulka.ods" "$work/tabulka.xlsx" "$work/sloupec.ods" "$work/sloupec.xlsx" .
+cp "$work/tabulka.ods" "$work/tabulka.xlsx" "$work/sloupec.ods" "$work/sloupec.xlsx" \
+  "$work/dlouhy.ods" "$work/dlouhy.xlsx" .
 cp "$work/sloupec.xls" stary.xls
 # A download broken off: the first half of a workbook, without the zip's directory at its end.
 head -c "$(($(stat -c %s tabulka.xlsx) / 2))" tabulka.xlsx >poskozeny.xlsx

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Tables without a window: a pasted table of 10,000 rows and 5 columns split into cells, and
-// workbooks of 10,000 rows read from their files, each with the columns the dialog offers.
+// workbooks of 10,000 rows read from their bytes by one thread or two, each with the columns the
+// dialog offers.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "files/list_source.h"
 #include "files/table_columns.h"
 #include "files/table_text.h"
+#include "files/workbook_file.h"
 #include "workbook_writer.h"
 
 namespace statistika::files {
@@ -25,24 +28,34 @@ void BM_ReadPastedTable(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPastedTable)->Unit(benchmark::kMillisecond);
 
-// /0: an .ods, /1: an .xlsx.
+// /0: an .ods, /1: an .xlsx; then the threads that may read it, 1 or 2.
 void BM_ReadWorkbook(benchmark::State& state) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(state.range(0) == 1 ? QStringLiteral("tabulka.xlsx")
-                                                        : QStringLiteral("tabulka.ods"));
-  if (state.range(0) == 1) {
+  const bool xlsx = state.range(0) == 1;
+  const QString path =
+      dir.filePath(xlsx ? QStringLiteral("tabulka.xlsx") : QStringLiteral("tabulka.ods"));
+  if (xlsx) {
     bench::WriteXlsx(path);
   } else {
     bench::WriteOds(path);
   }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("not written");
+  const QByteArray bytes = file.readAll();
+  WorkbookLimits limits;
+  limits.threads = static_cast<int>(state.range(1));
   for (auto _ : state) {
-    const ListSource source = ReadListSource(path);
-    if (source.outcome != ListSource::Outcome::Workbook) state.SkipWithError("not read");
-    benchmark::DoNotOptimize(ColumnChoices(source.sheets.front()));
+    const WorkbookReading read = ReadWorkbook(path, bytes, kNothingAdded, limits);
+    if (read.sheets.empty()) state.SkipWithError("not read");
+    benchmark::DoNotOptimize(ColumnChoices(read.sheets.front()));
   }
-  state.SetLabel(state.range(0) == 1 ? ".xlsx" : ".ods");
+  state.SetLabel(xlsx ? ".xlsx" : ".ods");
 }
-BENCHMARK(BM_ReadWorkbook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWorkbook)
+    ->ArgsProduct({{0, 1}, {1, 2}})
+    ->ArgNames({"xlsx", "threads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -160,6 +160,11 @@ CutRowsReader::CutRowsReader(const RowCut& cut, const SheetBudget& budget, Read 
 CutRowsReader::~CutRowsReader() = default;
 
 bool CutRowsReader::PutInto(SheetBuilder& sheet, std::size_t at, qint64 firstRow) {
+  // Room for the cut rows' cells, made while the thread may still be reading them: as many a
+  // row as the rows read here hold, and never more than the budget allows.
+  const auto put = static_cast<long long>(sheet.PutCount());
+  const long long expected = put * cut_.innerRows / std::max<qint64>(1, cut_.outerRows);
+  sheet.Reserve(put + std::min(expected, start_.cells) + 1);
   if (thread_.joinable()) thread_.join();
   if (!read_ || read_->rowTags != cut_.innerRows) return false;
   SheetBudget& budget = sheet.Budget();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,8 @@ class SheetBuilder {
   // when the table would pass the budget's cells.
   std::optional<Table> Finish();
 
+  // Room for as many cells in all, made before they are put.
+  void Reserve(long long cells) { placed_.reserve(static_cast<std::size_t>(std::max(0LL, cells))); }
   // The cells put so far.
   std::size_t PutCount() const { return placed_.size(); }
   SheetBudget& Budget() const { return budget_; }

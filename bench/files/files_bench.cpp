@@ -32,13 +32,7 @@ BENCHMARK(BM_ReadPastedTable)->Unit(benchmark::kMillisecond);
 void BM_ReadWorkbook(benchmark::State& state) {
   QTemporaryDir dir;
   const bool xlsx = state.range(0) == 1;
-  const QString path =
-      dir.filePath(xlsx ? QStringLiteral("tabulka.xlsx") : QStringLiteral("tabulka.ods"));
-  if (xlsx) {
-    bench::WriteXlsx(path);
-  } else {
-    bench::WriteOds(path);
-  }
+  const QString path = bench::WriteWorkbook(dir, xlsx);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("not written");
   const QByteArray bytes = file.readAll();

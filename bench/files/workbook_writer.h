@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <QTemporaryDir>
 #include <utility>
 #include <vector>
 
@@ -145,6 +146,18 @@ inline void WriteXlsx(const QString& path) {
         "<cellXfs count=\"1\"><xf numFmtId=\"0\"/></cellXfs></styleSheet>"},
        {QStringLiteral("xl/sharedStrings.xml"), strings},
        {QStringLiteral("xl/worksheets/sheet1.xml"), sheet}});
+}
+
+// The workbook, an .xlsx or an .ods, written into dir as «tabulka»; its path.
+inline QString WriteWorkbook(const QTemporaryDir& dir, bool xlsx) {
+  const QString path =
+      dir.filePath(xlsx ? QStringLiteral("tabulka.xlsx") : QStringLiteral("tabulka.ods"));
+  if (xlsx) {
+    WriteXlsx(path);
+  } else {
+    WriteOds(path);
+  }
+  return path;
 }
 
 }  // namespace statistika::bench

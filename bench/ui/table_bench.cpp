@@ -75,13 +75,7 @@ void BM_OpenWorkbook(benchmark::State& state) {
   const bool xlsx = state.range(0) >= 2;
   const bool toList = state.range(0) % 2 == 1;
   QTemporaryDir dir;
-  const QString path =
-      dir.filePath(xlsx ? QStringLiteral("tabulka.xlsx") : QStringLiteral("tabulka.ods"));
-  if (xlsx) {
-    bench::WriteXlsx(path);
-  } else {
-    bench::WriteOds(path);
-  }
+  const QString path = bench::WriteWorkbook(dir, xlsx);
   DialogAnswer answer(toList ? Qt::Key_Return : Qt::Key_Escape);
   for (auto _ : state) {
     TForm1 form;

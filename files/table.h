@@ -18,6 +18,7 @@ struct TableCell {
     Date,     // a sheet's date or date and time, text as ISO 8601 («2024-01-15»)
     Time,     // a sheet's time of day or duration («12:30:00»)
     Boolean,  // a sheet's truth value: text «PRAVDA» or «NEPRAVDA»
+    Formula,  // a sheet's formula saved without its result: text is the formula as written
   };
   Kind kind = Kind::Empty;
   std::string text;  // UTF-8

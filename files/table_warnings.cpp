@@ -46,6 +46,9 @@ QString BadCellText(const Table& table, int row, const TableCell& cell, const ch
     case TableCell::Kind::Boolean:
       what = QStringLiteral("logická hodnota");
       break;
+    case TableCell::Kind::Formula:
+      what = QStringLiteral("vzorec bez uložené hodnoty");
+      break;
     case TableCell::Kind::Text:
     case TableCell::Kind::Number:
     case TableCell::Kind::Empty:

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <span>
 #include <string>
 
 #include "core/decimal_number.h"
+#include "core/item_decimal.h"
 
 namespace statistika::core {
 
@@ -15,16 +18,20 @@ namespace {
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212
 // Every decimal separator a region writes numbers with: the program writes the regional one, and
 // a list saved under one region opens under any other.
-constexpr std::array<std::string_view, 3> kDecimalSeparators = {
-    ",", ".",
-    "\xD9\xAB",  // U+066B Arabic decimal separator, of the Arabic and Persian regions
-};
-constexpr std::array<std::string_view, 4> kGroupSeparators = {
+constexpr std::string_view kArabicDecimalSeparator = "\xD9\xAB";  // U+066B
+constexpr std::array<std::string_view, 3> kAnyDecimalSeparator = {",", ".",
+                                                                  kArabicDecimalSeparator};
+constexpr std::array<std::string_view, 2> kDecimalPoint = {".", kArabicDecimalSeparator};
+// A comma groups digits only where the point is the decimal separator: it comes last, so that
+// the kinds below keep their indices whatever the mark.
+constexpr std::array<std::string_view, 5> kGroupSeparators = {
     " ",
     "\xC2\xA0",      // U+00A0 no-break space
     "\xE2\x80\xAF",  // U+202F narrow no-break space
     "'",
+    ",",
 };
+constexpr std::size_t kGroupSeparatorsBesideComma = 4;
 constexpr std::size_t kGroupLength = 3;
 constexpr std::array<std::string_view, 3> kBlanks = {
     " ",
@@ -37,7 +44,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Reads a UTF-8 text from its start, one expected token at a time.
 class Cursor {
  public:
-  explicit Cursor(std::string_view text) : rest_(text) {}
+  Cursor(std::string_view text, DecimalMark mark)
+      : rest_(text),
+        groupSeparators_(mark == DecimalMark::Point ? kGroupSeparators.size()
+                                                    : kGroupSeparatorsBesideComma) {}
 
   bool AtEnd() const { return rest_.empty(); }
   bool AtDigit() const { return !rest_.empty() && IsDigit(rest_.front()); }
@@ -66,7 +76,7 @@ class Cursor {
 
   // Consumes a group separator followed by a digit; returns which one, or nothing.
   std::optional<std::size_t> TakeGroupSeparator() {
-    for (std::size_t kind = 0; kind < kGroupSeparators.size(); ++kind) {
+    for (std::size_t kind = 0; kind < groupSeparators_; ++kind) {
       const std::string_view separator = kGroupSeparators[kind];
       if (rest_.starts_with(separator) && rest_.size() > separator.size() &&
           IsDigit(rest_[separator.size()])) {
@@ -79,6 +89,7 @@ class Cursor {
 
  private:
   std::string_view rest_;
+  std::size_t groupSeparators_;  // how many of kGroupSeparators the number may use
 };
 
 // The integer digits, grouped or not. False when the groups break the rule of threes or mix
@@ -102,6 +113,20 @@ std::string_view WithoutQuotes(std::string_view piece) {
   return piece;
 }
 
+// Whether the number stored is the number written: the shortest decimal of the double is the
+// written one, both without leading and trailing zeros.
+bool StoredAsWritten(double value, const DecimalNumber& written) {
+  if (!std::isfinite(value)) return false;
+  const ItemDecimal stored = DecimalOf(value);
+  if (stored.significand == 0) return written.significant.empty();
+  const std::uint64_t magnitude = stored.significand < 0
+                                      ? 0 - static_cast<std::uint64_t>(stored.significand)
+                                      : static_cast<std::uint64_t>(stored.significand);
+  const std::string digits = std::to_string(magnitude);
+  return digits == written.significant &&
+         stored.exponent + static_cast<long long>(digits.size()) == written.magnitude;
+}
+
 }  // namespace
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -122,7 +147,13 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 std::optional<double> ReadListNumber(std::string_view piece) {
-  Cursor cursor(WithoutQuotes(TrimBlanks(piece)));
+  const std::optional<ReadNumber> read = ReadNumberAs(piece, DecimalMark::Comma);
+  if (!read) return std::nullopt;
+  return read->value;
+}
+
+std::optional<ReadNumber> ReadNumberAs(std::string_view piece, DecimalMark mark) {
+  Cursor cursor(WithoutQuotes(TrimBlanks(piece)), mark);
   bool negative = false;
   if (cursor.Take("-") || cursor.Take(kMinusSign)) {
     negative = true;
@@ -134,7 +165,10 @@ std::optional<double> ReadListNumber(std::string_view piece) {
   if (!TakeIntegerDigits(cursor, digits)) return std::nullopt;
   const bool integerDigits = !digits.empty();
   long long fractionDigits = 0;
-  if (cursor.TakeAnyOf(kDecimalSeparators)) {
+  const std::span<const std::string_view> decimalSeparators =
+      mark == DecimalMark::Point ? std::span<const std::string_view>(kDecimalPoint)
+                                 : std::span<const std::string_view>(kAnyDecimalSeparator);
+  if (cursor.TakeAnyOf(decimalSeparators)) {
     fractionDigits = static_cast<long long>(cursor.TakeDigits(digits));
   }
   if (!integerDigits && fractionDigits == 0) return std::nullopt;
@@ -153,7 +187,10 @@ std::optional<double> ReadListNumber(std::string_view piece) {
     if (negativeExponent) exponent = -exponent;
   }
   if (!cursor.AtEnd()) return std::nullopt;
-  return StoredValue(WrittenNumber(negative, digits, fractionDigits, exponent));
+  const DecimalNumber written = WrittenNumber(negative, digits, fractionDigits, exponent);
+  const std::optional<double> value = StoredValue(written);
+  if (!value) return std::nullopt;
+  return ReadNumber{*value, StoredAsWritten(*value, written)};
 }
 
 }  // namespace statistika::core

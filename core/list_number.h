@@ -5,6 +5,7 @@
 // written, or refused; nothing in it is repaired or skipped.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -28,5 +29,20 @@ std::string_view TrimBlanks(std::string_view text);
 // Its value is the one it stores as an item (StoredValue); a piece that is no number by these
 // rules, or whose value lies beyond the doubles, gives nothing.
 std::optional<double> ReadListNumber(std::string_view piece);
+
+// Which of the comma and the point a table's numbers are written with as the decimal separator.
+// A text is read with a decimal comma by the rules above (a point or «٫» is a decimal separator
+// too, as a person may type it). With a decimal point, a comma is a group separator like a blank
+// («1,234,567.5», as English tables write thousands), so «12,5» is no number.
+enum class DecimalMark : std::uint8_t { Comma, Point };
+
+struct ReadNumber {
+  double value = 0;
+  // Whether the double holds the number as written: false where it has more significant digits
+  // than a double keeps, or lies beyond the doubles' range, and the nearest double stands for it.
+  bool asWritten = true;
+};
+// A piece read by ReadListNumber's rules with the decimal mark given.
+std::optional<ReadNumber> ReadNumberAs(std::string_view piece, DecimalMark mark);
 
 }  // namespace statistika::core

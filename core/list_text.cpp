@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/list_text.h"
 
-#include "core/column_text.h"
+#include "core/cell_text.h"
 #include "core/number_text.h"
 
 namespace statistika::core {
@@ -12,21 +12,25 @@ namespace {
 // bytes.
 constexpr std::size_t kLongestItem = 27;
 
-// The heading as a line that reads back as it (ReadColumnText): as it is, or quoted where it has a
-// digit. Empty for a heading that no line keeps: one without a letter, or of several lines.
+// The heading as a line that reads back as it: as it is, or in double quotes where it holds a
+// character that would split it or it starts as a number does. Empty for a heading that no line
+// keeps: one without a letter, one that is a number or a missing value's mark, one of several
+// lines.
 std::string HeadingLine(std::string_view heading) {
-  const auto readsBackAs = [](std::string line) {
-    line += '\n';
-    return ReadColumnText(line, 0).heading;
-  };
-  if (readsBackAs(std::string(heading)) == heading) return std::string(heading);
+  if (heading.empty() || heading != TrimBlanks(heading) ||
+      heading.find_first_of("\r\n") != std::string_view::npos)
+    return {};
+  if (heading.find_first_of("\t;,\"'") == std::string_view::npos &&
+      IsHeadingText(heading, false, DecimalMark::Comma))
+    return std::string(heading);
+  if (!IsHeadingText(heading, true, DecimalMark::Comma)) return {};
   std::string quoted(1, '"');
   for (const char c : heading) {
     quoted += c;
     if (c == '"') quoted += c;
   }
   quoted += '"';
-  return readsBackAs(quoted) == heading ? quoted : std::string();
+  return quoted;
 }
 
 }  // namespace

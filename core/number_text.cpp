@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "core/czech_plural.h"
 #include "core/decimal_number.h"
 
 namespace statistika::core {
@@ -273,11 +274,7 @@ char32_t DecimalSeparator() { return g_separator; }
 const std::string& DecimalSeparatorText() { return g_separatorText; }
 
 std::string ItemCountText(int count) {
-  constexpr int kFewUpTo = 4;
-  const char* noun = count == 1                        ? "položka"
-                     : count >= 2 && count <= kFewUpTo ? "položky"
-                                                       : "položek";
-  return IntToStr(count) + " " + noun;
+  return IntToStr(count) + " " + CzechForm(count, {"položka", "položky", "položek"});
 }
 
 }  // namespace statistika::core

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The warnings of a list pasted or dropped onto the window.
+// How the warnings of a file's reading end: what was not done.
 #pragma once
 
 #include <QString>
-#include <string_view>
 
 namespace statistika::files {
 
@@ -12,18 +11,5 @@ inline constexpr char kNothingAdded[] = "nic nebylo přidáno";     // a paste o
 inline constexpr char kListNotOpened[] = "seznam nebyl otevřen";  // a file opened in place
 // The end of a message: ", nic nebylo přidáno."
 QString NotDoneEnding(const char* notDone);
-
-// "POZOR, řádek 7 („abc“) není reálné číslo, nic nebylo přidáno."; a piece too long to read in
-// a message box is cut short with "…".
-QString BadPieceText(int line, std::string_view piece, const char* notDone = kNothingAdded);
-
-// The list can take freePlaces more items but pieceCount came: how many more it can take,
-// with the Czech plural ("1 položku", "3 položky", "5 položek").
-QString TooManyItemsText(int freePlaces, long long pieceCount, const char* notDone = kNothingAdded);
-
-// A text of cells whose lines hold different numbers of them, up to columnCount: no table to
-// choose a column of, and no list. "POZOR, řádky textu mají různý počet sloupců (až 3), nic
-// nebylo přidáno."
-QString SeveralColumnsText(long long columnCount, const char* notDone = kNothingAdded);
 
 }  // namespace statistika::files

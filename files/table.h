@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/list_number.h"
+
 namespace statistika::files {
 
 struct TableCell {
@@ -21,7 +23,8 @@ struct TableCell {
     Formula,  // a sheet's formula saved without its result: text is the formula as written
   };
   Kind kind = Kind::Empty;
-  std::string text;  // UTF-8
+  std::string text;     // UTF-8
+  bool quoted = false;  // a text's cell written in double quotes, which are not in text
 };
 
 struct Table {
@@ -29,6 +32,8 @@ struct Table {
   // sheet says itself which cells are numbers, and its texts are never read as numbers.
   enum class Source : std::uint8_t { Text, Sheet };
   Source source = Source::Text;
+  // How a text's numbers are written: with a decimal comma or a decimal point.
+  core::DecimalMark decimal = core::DecimalMark::Comma;
   QString name;  // the sheet's name; empty for a text
   int columnCount = 0;
   // Each column's 1-based number in the text or the sheet, which names a column without a

@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "core/column_text.h"
+#include "core/cell_text.h"
 
 namespace statistika::ui {
 

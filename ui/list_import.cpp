@@ -3,11 +3,11 @@
 
 #include <QFileInfo>
 
+#include "core/number_text.h"
 #include "files/list_source.h"
 #include "files/table_columns.h"
-#include "files/table_text.h"
-#include "files/table_warnings.h"
-#include "ui/list_reading_boxes.h"
+#include "files/text_list.h"
+#include "ui/import_messages.h"
 #include "ui/message_boxes.h"
 #include "ui/table_choice.h"
 
@@ -19,55 +19,58 @@ const char* NotDone(ListArrival arrival) {
   return arrival == ListArrival::Opened ? files::kListNotOpened : files::kNothingAdded;
 }
 
-std::optional<ImportedList> ImportTables(QWidget* parent, const std::vector<files::Table>& tables,
-                                         const QString& source, int freePlaces,
-                                         ListArrival arrival) {
-  const std::optional<TableChoice> choice = ChooseTableColumn(parent, tables, source);
-  if (!choice) return std::nullopt;
-  const files::Table& table = tables[static_cast<std::size_t>(choice->table)];
-  files::TableReading read;
-  switch (choice->shape.kind) {
-    case files::TableShape::Kind::Column:
-    case files::TableShape::Kind::Choice:
-      read = files::ReadTableColumn(table, choice->shape.column, freePlaces, NotDone(arrival));
-      break;
-    case files::TableShape::Kind::Row:
-      read = files::ReadTableRow(table, freePlaces, NotDone(arrival));
-      break;
-    case files::TableShape::Kind::Empty:
-      read.warning = files::NoCellBelowHeadingText(table, NotDone(arrival));
-      break;
-  }
-  if (!read.warning.isEmpty()) {
-    ShowWarningBox(read.warning);
+// The list a column's or a row's reading gives, or nothing after the warning that refuses it.
+std::optional<ImportedList> TakenList(const files::Table& table, files::TableShape shape,
+                                      bool ofSeveral, const files::ColumnReading& read,
+                                      int freePlaces, ListArrival arrival) {
+  if (read.outcome != files::ColumnReading::Outcome::Read) {
+    ShowWarningBox(ColumnRefusal(table, read, freePlaces, NotDone(arrival)));
     return std::nullopt;
   }
-  ImportedList list{
-      std::move(read.list.values),
-      std::move(read.list.heading),
-      tables.size() > 1 || table.source == files::Table::Source::Sheet || table.columnCount > 1,
-      {}};
-  if (read.emptyCells > 0) {
-    list.note = files::TakenColumnText(
-        QString::fromStdString(list.heading),
-        table.columnNumbers[static_cast<std::size_t>(choice->shape.column)],
-        static_cast<int>(list.values.size()), read.emptyCells, arrival == ListArrival::Opened);
+  const bool sheet = table.source == files::Table::Source::Sheet;
+  // A column of several is named in the note; so is a sheet's, which the file holds beside more.
+  const bool column = shape.kind != files::TableShape::Kind::Row;
+  const bool named = column && (ofSeveral || table.columnCount > 1 || sheet);
+  QString name;
+  if (named) {
+    const int number = table.columnNumbers[static_cast<std::size_t>(shape.column)];
+    name = read.heading.empty() ? QString::fromStdString(core::IntToStr(number))
+                                : QStringLiteral("„%1“").arg(QString::fromStdString(read.heading));
   }
-  return list;
+  return ImportedList{read.values, read.heading, named || sheet,
+                      TakenNote(name, read, arrival == ListArrival::Opened)};
+}
+
+std::optional<ImportedList> TakeChoice(const TableChoice& choice, int freePlaces,
+                                       ListArrival arrival) {
+  const files::Table& table = choice.table;
+  const files::ColumnReading read =
+      choice.shape.kind == files::TableShape::Kind::Row
+          ? files::ReadTableRow(table, freePlaces)
+          : files::ReadTableColumn(table, choice.shape.column, freePlaces);
+  return TakenList(table, choice.shape, choice.ofSeveral, read, freePlaces, arrival);
 }
 
 }  // namespace
 
 std::optional<ImportedList> ImportListText(QWidget* parent, std::string_view utf8, int freePlaces,
-                                           ListArrival arrival) {
-  if (std::optional<files::Table> table = files::ReadTextTable(utf8)) {
-    std::vector<files::Table> tables;
-    tables.push_back(std::move(*table));
-    return ImportTables(parent, tables, {}, freePlaces, arrival);
+                                           ListArrival arrival, bool csvFile) {
+  const files::TextListReading read = files::ReadTextList(utf8, csvFile, freePlaces);
+  switch (read.outcome) {
+    case files::TextListReading::Outcome::Taken:
+      return TakenList(read.text.table, read.shape, false, read.reading, freePlaces, arrival);
+    case files::TextListReading::Outcome::Empty:
+      return ImportedList{{}, read.reading.heading, false, {}};
+    case files::TextListReading::Outcome::Unequal:
+      ShowWarningBox(RefusalText(UnequalRowsReason(*read.text.unequal), NotDone(arrival)));
+      return std::nullopt;
+    case files::TextListReading::Outcome::Choose:
+      break;
   }
-  std::optional<files::ListText> read = ReadListTextOrWarn(utf8, freePlaces, NotDone(arrival));
-  if (!read) return std::nullopt;
-  return ImportedList{std::move(read->values), std::move(read->heading), false, {}};
+  const std::optional<TableChoice> choice =
+      ChooseTextColumn(parent, utf8, read.guess.dialect, read.guess.ambiguous, freePlaces);
+  if (!choice) return std::nullopt;
+  return TakeChoice(*choice, freePlaces, arrival);
 }
 
 std::optional<ImportedList> ImportListFile(QWidget* parent, const QString& path, int freePlaces,
@@ -76,9 +79,14 @@ std::optional<ImportedList> ImportListFile(QWidget* parent, const QString& path,
   switch (source.outcome) {
     case files::ListSource::Outcome::Text:
       return ImportListText(parent, std::string_view(source.text.constData(), source.text.size()),
-                            freePlaces, arrival);
-    case files::ListSource::Outcome::Workbook:
-      return ImportTables(parent, source.sheets, QFileInfo(path).fileName(), freePlaces, arrival);
+                            freePlaces, arrival,
+                            path.endsWith(QLatin1StringView(".csv"), Qt::CaseInsensitive));
+    case files::ListSource::Outcome::Workbook: {
+      const std::optional<TableChoice> choice = ChooseSheetColumn(
+          parent, std::move(source.sheets), QFileInfo(path).fileName(), freePlaces);
+      if (!choice) return std::nullopt;
+      return TakeChoice(*choice, freePlaces, arrival);
+    }
     case files::ListSource::Outcome::Unreadable:
       ShowErrorBox(source.message);
       break;

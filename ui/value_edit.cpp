@@ -13,7 +13,7 @@
 #include <QStyleOptionFrame>
 #include <memory>
 
-#include "core/column_text.h"
+#include "core/cell_text.h"
 #include "ui/field_text.h"
 
 namespace statistika::ui {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/column_text.h"
 #include "core/figure_rows.h"
 #include "core/list_number.h"
 #include "core/list_text.h"
@@ -198,18 +197,6 @@ void BM_ReadListNumber(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadListNumber(texts[i++ % 4]));
 }
 BENCHMARK(BM_ReadListNumber);
-
-// A spreadsheet's column of 10,000 numbers as a Czech one copies it: a heading, digits grouped by
-// no-break spaces, decimal commas, CR LF.
-void BM_ReadColumnText(benchmark::State& state) {
-  std::string column = "Hodnota\r\n";
-  for (int k = 0; k < ItemList::kCapacity; ++k)
-    column +=
-        "-12\xC2\xA0"
-        "345,678\r\n";
-  for (auto _ : state) benchmark::DoNotOptimize(ReadColumnText(column, ItemList::kCapacity));
-}
-BENCHMARK(BM_ReadColumnText)->Unit(benchmark::kMicrosecond);
 
 void BM_FormatNumber(benchmark::State& state) {
   const double values[] = {2.5, -1234.5678e-3, 987654321.123456789, 1.0 / 3, 6.02214076e23};

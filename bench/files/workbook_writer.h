@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Tables of 10,000 rows and 5 columns for the benchmarks, as people have them: a name and four
-// numbers a row, pasted from a spreadsheet, or in an .ods or an .xlsx as LibreOffice and Excel
-// write them (a value and a paragraph in every cell of an .ods, shared strings in an .xlsx).
+// numbers a row, pasted from a spreadsheet, in an English CSV file, or in an .ods or an .xlsx as
+// LibreOffice and Excel write them (a value and a paragraph in every cell of an .ods, shared
+// strings in an .xlsx).
 #pragma once
 
 #include <quazip.h>
@@ -38,6 +39,18 @@ inline QString PastedTable() {
       text += u'\t' + QString::fromUtf8(NumberOf(row, column)).replace(u'.', u',');
     }
     text += u'\n';
+  }
+  return text;
+}
+
+// As R, pandas or a spreadsheet write a CSV file in English: commas, decimal points, the text
+// cells in quotes.
+inline QByteArray EnglishCsv() {
+  QByteArray text = "\"name\",\"height\",\"weight\",\"score\",\"time\"\n";
+  for (int row = 1; row <= kTableRows; ++row) {
+    text += '"' + NameOf(row) + '"';
+    for (int column = 0; column < 4; ++column) text += ',' + NumberOf(row, column);
+    text += '\n';
   }
   return text;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Tables into the window: a pasted table of 10,000 rows and 5 columns, and workbooks (.ods,
-// .xlsx) of 10,000 rows opened, each to the dialog «Vyberte sloupec» shown and to the list
-// shown with the column selected at first (Enter).
+// Tables into the window: a pasted table of 10,000 rows and 5 columns, an English CSV file and
+// workbooks (.ods, .xlsx) of 10,000 rows opened, each to the dialog «Vyberte sloupec» shown and to
+// the list shown with the column selected at first (Enter).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -69,6 +69,30 @@ void BM_PasteTable(benchmark::State& state) {
   state.SetLabel(toList ? "to the list shown" : "to the dialog shown");
 }
 BENCHMARK(BM_PasteTable)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// /0, /1: an English CSV file to the dialog, to the list of a column.
+void BM_OpenCsv(benchmark::State& state) {
+  const bool toList = state.range(0) == 1;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("tabulka.csv"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bench::EnglishCsv()) < 0)
+    state.SkipWithError("not written");
+  file.close();
+  DialogAnswer answer(toList ? Qt::Key_Return : Qt::Key_Escape);
+  for (auto _ : state) {
+    TForm1 form;
+    answer.Arm();
+    const Clock::time_point start = Clock::now();
+    form.OpenListFile(path);
+    const Clock::time_point end = toList ? Clock::now() : answer.Shown().value_or(start);
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    if (!answer.Shown()) state.SkipWithError("no dialog");
+    if (toList && form.List().Count() != kTableRows) state.SkipWithError("the list was not opened");
+  }
+  state.SetLabel(toList ? "to the list shown" : "to the dialog shown");
+}
+BENCHMARK(BM_OpenCsv)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // /0, /1: an .ods to the dialog, to the list; /2, /3: an .xlsx.
 void BM_OpenWorkbook(benchmark::State& state) {

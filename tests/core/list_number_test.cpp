@@ -188,6 +188,67 @@ TEST(ReadListNumber, TheLargestDoubleStoresBackFromItsDisplay) {
   }
 }
 
+struct MarkCase {
+  const char* piece;
+  std::optional<double> byComma;
+  std::optional<double> byPoint;
+};
+
+// With a decimal point a comma groups thousands, as English tables write them; with a decimal
+// comma the rules above hold.
+TEST(ReadNumberAs, TheDecimalMarkDecidesWhatACommaIs) {
+  const MarkCase rows[] = {
+      {"1,5", 1.5, std::nullopt},
+      {"1.5", 1.5, 1.5},
+      {"1,234", 1.234, 1234},
+      {"1,234,567.5", std::nullopt, 1234567.5},
+      {"-12,345.25e1", std::nullopt, -123452.5},
+      {"1,23", 1.23, std::nullopt},
+      {"1234,567", 1234.567, std::nullopt},
+      {",5", 0.5, std::nullopt},
+      {"1 234.5", 1234.5, 1234.5},
+      {"1,234 567", std::nullopt, std::nullopt},
+      {"\"1,000\"", 1.0, 1000},
+      {"2\xD9\xAB"
+       "5",
+       2.5, 2.5},
+  };
+  for (const MarkCase& row : rows) {
+    const auto value = [&row](DecimalMark mark) -> std::optional<double> {
+      const std::optional<ReadNumber> read = ReadNumberAs(row.piece, mark);
+      return read ? std::optional<double>(read->value) : std::nullopt;
+    };
+    EXPECT_EQ(value(DecimalMark::Comma), row.byComma) << '"' << row.piece << '"';
+    EXPECT_EQ(value(DecimalMark::Point), row.byPoint) << '"' << row.piece << '"';
+  }
+}
+
+// The figures are exact for the items as stored: a number that a double does not hold as written
+// is stored as the nearest one, and the reading says so.
+TEST(ReadNumberAs, TellsANumberTheDoubleHoldsOnlyRounded) {
+  const std::pair<const char*, bool> rows[] = {
+      {"0,1", true},
+      {"2,50", true},
+      {"-0", true},
+      {"0,000", true},
+      {"0.30000000000000004", true},
+      {"0,3333333333333333", true},
+      {"1E-320", true},
+      {"1 234 567,25", true},
+      {"0.1234567890123456789", false},  // as numpy writes a double: 19 digits
+      {"9007199254740993", false},
+      {"0,33333333333333333", false},
+      {"123456789012345678901234567890", false},
+      {"1e-400", false},
+      {"1,79769313486232E308", false},
+  };
+  for (const auto& [piece, asWritten] : rows) {
+    const std::optional<ReadNumber> read = ReadNumberAs(piece, DecimalMark::Comma);
+    ASSERT_TRUE(read.has_value()) << piece;
+    EXPECT_EQ(read->asWritten, asWritten) << '"' << piece << '"';
+  }
+}
+
 TEST(ReadListNumber, SurvivesArbitraryBytes) {
   std::string text;
   for (int i = 0; i < 4096; ++i) text += static_cast<char>((i * 37) & 0xFF);

@@ -1,27 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The saved list's text, and its reading back by the reader of pasted and dropped lists.
+// The saved list's text. Its reading back is tested with the reader of texts
+// (tests/files/text_list_test.cpp).
 #include "core/list_text.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "core/column_text.h"
-#include "core/item_list.h"
 #include "separator.h"
 
 namespace statistika::core {
 
 namespace {
-
-using Limits = std::numeric_limits<double>;
 
 struct SmallListCase {
   const char* name;
@@ -57,96 +48,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ListFileText, EmptyListIsAnEmptyText) { EXPECT_EQ(ListFileText({}), ""); }
 
-// A heading the list was opened under is its first line again, and is skipped when read back.
+// A heading the list was opened under is its first line again.
 TEST(ListFileText, HeadingIsTheFirstLine) {
   const std::vector<double> items{1.5, -2};
-  const std::string text = ListFileText(items, "V\xC3\xBD\xC5\xA1ka [cm]");
-  EXPECT_EQ(text, "V\xC3\xBD\xC5\xA1ka [cm]\n1.5\n-2\n");
-  const ColumnText read = ReadColumnText(text, ItemList::kCapacity);
-  EXPECT_EQ(read.values, items);
-  EXPECT_EQ(read.heading, "V\xC3\xBD\xC5\xA1ka [cm]");
+  EXPECT_EQ(ListFileText(items, "V\xC3\xBD\xC5\xA1ka [cm]"), "V\xC3\xBD\xC5\xA1ka [cm]\n1.5\n-2\n");
   EXPECT_EQ(ListFileText({}, "Hodnota"), "Hodnota\n");
 }
 
-// A heading that would not read back as it is is written so that it does, or not at all.
-TEST(ListFileText, HeadingReadsBackAsItWas) {
+// A heading that would not read back as it is is quoted so that it does, or not written at all.
+TEST(ListFileText, HeadingIsWrittenSoThatItReadsBack) {
   const std::pair<const char*, const char*> rows[] = {
-      {"Body 2024", "\"Body 2024\"\n1\n"},
+      {"Body 2024", "Body 2024\n1\n"},
+      {"x1", "x1\n1\n"},
       {"\"Body\" 2024", "\"\"\"Body\"\" 2024\"\n1\n"},
       {"\"x\"", "\"\"\"x\"\"\"\n1\n"},
+      {"V\xC3\xBD\xC5\xA1ka, cm", "\"V\xC3\xBD\xC5\xA1ka, cm\"\n1\n"},
+      {"x;y", "\"x;y\"\n1\n"},
+      {"2. m\xC4\x9B\xC5\x99\x65n\xC3\xAD", "\"2. m\xC4\x9B\xC5\x99\x65n\xC3\xAD\"\n1\n"},
       {"#", "1\n"},
+      {"1960", "1\n"},
+      {"NA", "1\n"},
       {"a\nb", "1\n"},
+      {" x", "1\n"},
   };
   for (const auto& [heading, text] : rows) {
-    SCOPED_TRACE(heading);
-    EXPECT_EQ(ListFileText(std::vector<double>{1}, heading), text);
-    if (std::string_view(text) != "1\n") {
-      EXPECT_EQ(ReadColumnText(text, 10).heading, heading);
-    }
+    EXPECT_EQ(ListFileText(std::vector<double>{1}, heading), text) << heading;
   }
 }
-
-int ShortestDigitCount(double x) {
-  char text[32];
-  const char* end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific).ptr;
-  int digits = 0;
-  for (const char* c = text; c != end && *c != 'e'; ++c) digits += *c >= '0' && *c <= '9';
-  return digits;
-}
-
-// A full list of items that need all 17 digits, spread over the whole range of magnitudes.
-std::vector<double> SeventeenDigitItems() {
-  std::mt19937_64 random(2024);
-  std::vector<double> items;
-  while (items.size() < static_cast<std::size_t>(ItemList::kCapacity)) {
-    const double x = std::bit_cast<double>(random());
-    if (std::isfinite(x) && ShortestDigitCount(x) == 17) items.push_back(x);
-  }
-  return items;
-}
-
-void ExpectSameBits(const std::vector<double>& read, const std::vector<double>& written) {
-  ASSERT_EQ(read.size(), written.size());
-  for (std::size_t i = 0; i < written.size(); ++i) {
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(read[i]), std::bit_cast<std::uint64_t>(written[i]))
-        << "item " << i + 1 << ": " << written[i];
-  }
-}
-
-class RoundTrip : public ::testing::TestWithParam<char32_t> {};
-
-TEST_P(RoundTrip, FullListOfSeventeenDigitItemsReadsBackBitForBit) {
-  const ScopedSeparator separator(GetParam());
-  const std::vector<double> items = SeventeenDigitItems();
-  const ColumnText read = ReadColumnText(ListFileText(items), ItemList::kCapacity);
-  ASSERT_EQ(read.outcome, ColumnText::Outcome::Read) << read.badLine << ": " << read.badPiece;
-  ExpectSameBits(read.values, items);
-}
-
-// The ends of the range: the largest double, the smallest normal and subnormal ones, zero's sign.
-TEST_P(RoundTrip, ExtremesReadBackBitForBit) {
-  const ScopedSeparator separator(GetParam());
-  const std::vector<double> items{Limits::max(),
-                                  -Limits::max(),
-                                  Limits::min(),
-                                  Limits::denorm_min(),
-                                  -Limits::denorm_min(),
-                                  -0.0,
-                                  0.0,
-                                  1e-310,
-                                  0.1 + 0.2};
-  const ColumnText read = ReadColumnText(ListFileText(items), ItemList::kCapacity);
-  ASSERT_EQ(read.outcome, ColumnText::Outcome::Read) << read.badLine << ": " << read.badPiece;
-  ExpectSameBits(read.values, items);
-}
-
-// A list saved under any region reads back under any other: the reader takes every separator.
-INSTANTIATE_TEST_SUITE_P(Separators, RoundTrip, ::testing::Values(U'.', U',', U'\u066B'),
-                         [](const auto& row) {
-                           return row.param == U'.'   ? "Point"
-                                  : row.param == U',' ? "Comma"
-                                                      : "ArabicDecimalSeparator";
-                         });
 
 }  // namespace
 

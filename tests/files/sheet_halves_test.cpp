@@ -250,10 +250,10 @@ TEST(SheetHalves, SavedLongSheetIsReadInTwo) {
     const Table& sheet = readings[1].sheets[0];
     EXPECT_EQ(sheet.RowCount(), 1501);
     // Every seventh row's measurement is a gap.
-    const TableReading lengths = ReadTableColumn(sheet, 1, 10'000);
-    EXPECT_EQ(lengths.list.values.size(), 1500u - 214u);
+    const ColumnReading lengths = ReadTableColumn(sheet, 1, 10'000);
+    EXPECT_EQ(lengths.values.size(), 1500u - 214u);
     EXPECT_EQ(lengths.emptyCells, 214);
-    EXPECT_EQ(lengths.list.values.back(), 500);
+    EXPECT_EQ(lengths.values.back(), 500);
     // Sample 999 in row 1000: its measurement and the formula's value.
     EXPECT_EQ(sheet.At(999, 1).text, "963.99");
     EXPECT_EQ(sheet.At(999, 2).text, "1927.98");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The columns of a table offered to choose from, and the numbers of the column chosen: empty
-// cells passed over and counted, any other cell that is no number refusing the column. Texts
-// assume the Czech decimal comma: the tests run under Czech regional settings.
+// cells and missing values passed over and counted, any other cell that is no number refusing
+// the column.
 #include "files/table_columns.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +11,16 @@
 
 #include "core/item_list.h"
 #include "core/number_text.h"
-#include "files/table_text.h"
-#include "files/table_warnings.h"
+#include "files/text_dialect.h"
 
 namespace statistika::files {
 
 namespace {
 
+constexpr int kPlenty = 100;
+
 Table TextTable(const std::string& text) {
-  std::optional<Table> table = ReadTextTable(text);
-  EXPECT_TRUE(table.has_value()) << text;
-  return table.value_or(Table{});
+  return ReadTextTable(text, GuessDialect(text, false).dialect).table;
 }
 
 // A sheet's table of the given cells, row by row, its rows and columns numbered from 1.
@@ -47,41 +46,77 @@ const char kClass[] =
     "Jan;3e2;velmi dlouhá poznámka o třiceti znacích\n"
     "Ola;1 000;\n";
 
-TEST(ColumnChoices, ShowEachColumnsHeadingCountAndFirstValues) {
-  const std::vector<ColumnChoice> choices = ColumnChoices(TextTable(kClass));
+// The decimal separator of the regional settings, put back to the point after the test.
+class Separator : public ::testing::Test {
+ protected:
+  void TearDown() override { core::SetDecimalSeparator(U'.'); }
+};
+
+TEST_F(Separator, ChoicesShowEachColumnsHeadingCountsAndFirstValues) {
+  core::SetDecimalSeparator(U',');
+  const std::vector<ColumnChoice> choices = ColumnChoices(TextTable(kClass), kPlenty);
   ASSERT_EQ(choices.size(), 3u);
   EXPECT_EQ(choices[0].title, QStringLiteral("Jméno"));
   EXPECT_EQ(choices[0].numbers, 0);
+  EXPECT_EQ(choices[0].others, 5);
+  EXPECT_EQ(choices[0].obstacle, ColumnChoice::Obstacle::Others);
   EXPECT_EQ(choices[0].firstValues, (QStringList{"Anna", "Petr", "Eva", "Jan"}));
   EXPECT_EQ(choices[1].title, QStringLiteral("Body"));
   EXPECT_EQ(choices[1].numbers, 4);
-  // As written: a text's cell is shown as the person typed it.
-  EXPECT_EQ(choices[1].firstValues, (QStringList{"1,5", "2", "3e2", "1 000"}));
+  EXPECT_EQ(choices[1].missing, 1);
+  EXPECT_EQ(choices[1].obstacle, ColumnChoice::Obstacle::None);
+  // As the window writes items, whatever the file's own writing.
+  EXPECT_EQ(choices[1].firstValues, (QStringList{"1,5", "2", "300", "1000"}));
   EXPECT_EQ(choices[2].numbers, 0);
   EXPECT_EQ(choices[2].firstValues,
             (QStringList{"x", "y", QStringLiteral("velmi dlouhá poznámka o …")}));
-  EXPECT_EQ(FirstChoiceWithNumbers(choices), 1);
+  EXPECT_EQ(FirstTakeableChoice(choices), 1);
+  // Under another region, the numbers are written in its separator.
+  core::SetDecimalSeparator(U'.');
+  EXPECT_EQ(ColumnChoices(TextTable(kClass), kPlenty)[1].firstValues,
+            (QStringList{"1.5", "2", "300", "1000"}));
 }
 
 TEST(ColumnChoices, NameColumnsWithoutHeadingByNumber) {
-  const std::vector<ColumnChoice> choices = ColumnChoices(TextTable("a\t1\nb\t2\n"));
+  const std::vector<ColumnChoice> choices = ColumnChoices(TextTable("x\t-1,5\ny\t2\n"), kPlenty);
   ASSERT_EQ(choices.size(), 2u);
   EXPECT_EQ(choices[0].title, QStringLiteral("Sloupec 1"));
   EXPECT_EQ(choices[1].title, QStringLiteral("Sloupec 2"));
   EXPECT_EQ(choices[1].numbers, 2);
-  EXPECT_EQ(FirstChoiceWithNumbers(choices), 1);
+  EXPECT_EQ(FirstTakeableChoice(choices), 1);
 }
 
-// The decimal comma of Czech regional settings, put back to the point after the test.
-class CzechSeparator : public ::testing::Test {
- protected:
-  void SetUp() override { core::SetDecimalSeparator(U','); }
-  void TearDown() override { core::SetDecimalSeparator(U'.'); }
-};
+// A column that cannot be taken says why before it is chosen.
+TEST(ColumnChoices, MarkWhatCannotBeTaken) {
+  const Table sheet = Sheet(4, {Text("vzorce"),
+                                Text("text"),
+                                Text("mnoho"),
+                                Text("nic"),
+                                {TableCell::Kind::Formula, "of:=[.A1]*2"},
+                                Number("1"),
+                                Number("1"),
+                                Text("NA"),
+                                {TableCell::Kind::Formula, "of:=[.A2]*2"},
+                                Text("b"),
+                                Number("2"),
+                                {}});
+  const std::vector<ColumnChoice> choices = ColumnChoices(sheet, 1);
+  ASSERT_EQ(choices.size(), 4u);
+  EXPECT_EQ(choices[0].obstacle, ColumnChoice::Obstacle::Formulas);
+  EXPECT_EQ(choices[0].others, 2);
+  EXPECT_EQ(choices[1].obstacle, ColumnChoice::Obstacle::Others);
+  EXPECT_EQ(choices[2].obstacle, ColumnChoice::Obstacle::TooMany);
+  EXPECT_EQ(choices[3].obstacle, ColumnChoice::Obstacle::NoNumber);
+  EXPECT_EQ(choices[3].missing, 2);
+  // None can be taken: the first is selected.
+  EXPECT_EQ(FirstTakeableChoice(choices), 0);
+  EXPECT_EQ(ColumnChoices(sheet, 2)[2].obstacle, ColumnChoice::Obstacle::None);
+}
 
 // A column that holds nothing below its heading is not offered; a sheet's column keeps its own
 // number, and its numbers are shown in the regional decimal separator.
-TEST_F(CzechSeparator, ChoicesLeaveOutEmptyColumnsAndKeepTheSheetsNumbers) {
+TEST_F(Separator, ChoicesLeaveOutEmptyColumnsAndKeepTheSheetsNumbers) {
+  core::SetDecimalSeparator(U',');
   Table sheet = Sheet(3, {Text("x"),
                           Text("Prázdný"),
                           {},
@@ -92,7 +127,7 @@ TEST_F(CzechSeparator, ChoicesLeaveOutEmptyColumnsAndKeepTheSheetsNumbers) {
                           {},
                           Number("3")});
   sheet.columnNumbers = {2, 5, 9};
-  const std::vector<ColumnChoice> choices = ColumnChoices(sheet);
+  const std::vector<ColumnChoice> choices = ColumnChoices(sheet, kPlenty);
   ASSERT_EQ(choices.size(), 2u);
   EXPECT_EQ(choices[0].title, QStringLiteral("x"));
   EXPECT_EQ(choices[0].firstValues, (QStringList{"0,5", "1E-5"}));
@@ -123,25 +158,43 @@ TEST(ShapeOf, TellsAColumnARowAndAChoice) {
   }
 }
 
-// The heading row is one of words: a row with a number in it is data.
-TEST(HasHeadingRow, OnlyWhenNoCellIsANumber) {
-  EXPECT_TRUE(HasHeadingRow(TextTable("Váha 2024;Výška\n1;2\n3;4\n")));
-  EXPECT_FALSE(HasHeadingRow(TextTable("Anna;2\nPetr;4\nEva;5\n")));
-  EXPECT_FALSE(HasHeadingRow(TextTable("—;#\n1;2\n3;4\n")));
-  // A sheet's text cell is never a number, whatever it holds.
+// The heading row holds a text; its other cells name their columns too, a year among them, but a
+// number with a fraction is data.
+TEST(HasHeadingRow, WhenACellIsAText) {
+  const std::pair<const char*, bool> texts[] = {
+      {"Váha 2024;Výška\n1;2\n3;4\n", true},
+      {"Název;1960;1970\nPraha;1;2\nBrno;3;4\n", true},
+      {"x1;RAND2000\n1;2\n3;4\n", true},
+      {"\"1e5\";\"x\"\n1;2\n3;4\n", true},
+      {"1960;1970\n1;2\n3;4\n", false},
+      {"\"1e5\";\"2\"\n1;2\n3;4\n", false},
+      {"Anna;2,5\nPetr;4\nEva;5\n", false},
+      {"NA;N/A\n1;2\n3;4\n", false},
+      {"—;#\n1;2\n3;4\n", false},
+      {"5x;y\n1;2\n3;4\n", true},
+  };
+  for (const auto& [text, heading] : texts)
+    EXPECT_EQ(HasHeadingRow(TextTable(text)), heading) << text;
+  // A sheet says itself which cells are texts.
+  EXPECT_TRUE(HasHeadingRow(Sheet(2, {Number("2024"), Text("Body"), Number("1"), Number("2")})));
   EXPECT_TRUE(HasHeadingRow(Sheet(2, {Text("2024"), Text("Body"), Number("1"), Number("2")})));
-  EXPECT_FALSE(HasHeadingRow(Sheet(2, {Number("2024"), Text("Body"), Number("1"), Number("2")})));
+  EXPECT_FALSE(HasHeadingRow(Sheet(2, {Text("2024"), Number("0.5"), Number("1"), Number("2")})));
+  EXPECT_FALSE(HasHeadingRow(Sheet(2, {Text("#N/A"), Number("5"), Number("1"), Number("2")})));
 }
+
+using Read = ColumnReading::Outcome;
 
 struct ColumnCase {
   const char* name;
   Table table;
   int column;
   int freePlaces;
+  Read outcome;
   std::vector<double> values;
   std::string heading;
   int emptyCells;
-  QString warning;
+  int badRow;  // for a bad cell, with its text
+  std::string badText;
 };
 
 TEST(ReadTableColumn, TakesTheColumnsNumbersOrRefusesIt) {
@@ -152,132 +205,154 @@ TEST(ReadTableColumn, TakesTheColumnsNumbersOrRefusesIt) {
        TextTable(kClass),
        1,
        100,
+       Read::Read,
        {1.5, 2, 300, 1000},
        "Body",
        1,
-       {}},
+       0,
+       ""},
       // The other columns may hold anything.
-      {"NamesBesideThem", TextTable("Jméno;Body\nAnna;1\nPetr;2\n"), 1, 100, {1, 2}, "Body", 0, {}},
+      {"NamesBesideThem",
+       TextTable("Jméno;Body\nAnna;1\nPetr;2\n"),
+       1,
+       100,
+       Read::Read,
+       {1, 2},
+       "Body",
+       0,
+       0,
+       ""},
       {"BadCellInTheColumn",
        TextTable("Body;Jméno\n1;a\nabc;b\n3;c\n"),
        0,
        100,
+       Read::BadCell,
        {},
        "",
        0,
-       QStringLiteral("POZOR, řádek 3 („abc“) není reálné číslo, nic nebylo přidáno.")},
+       3,
+       "abc"},
       {"BadCellNamedByItsLine",
        TextTable("x;y\n1;\"a\nb\"\n2,5 kg;c\n"),
        0,
        100,
+       Read::BadCell,
        {},
        "",
        0,
-       QStringLiteral("POZOR, řádek 4 („2,5 kg“) není reálné číslo, nic nebylo přidáno.")},
-      {"NoHeading", TextTable("1\ta\n\tb\n2\tc\n"), 0, 100, {1, 2}, "", 1, {}},
+       4,
+       "2,5 kg"},
+      {"NoHeading", TextTable("1\t5\n\t6\n2\t7\n"), 0, 100, Read::Read, {1, 2}, "", 1, 0, ""},
       {"HeadingOnOneLine",
        TextTable("\"Výška\nv cm\";x\n1;a\n2;b\n"),
        0,
        100,
+       Read::Read,
        {1, 2},
        "Výška v cm",
        0,
-       {}},
-      {"FillsTheFreePlaces", TextTable(kClass), 1, 4, {1.5, 2, 300, 1000}, "Body", 1, {}},
-      {"OneBeyondTheFreePlaces",
+       0,
+       ""},
+      {"FillsTheFreePlaces",
        TextTable(kClass),
        1,
-       3,
-       {},
-       "",
+       4,
+       Read::Read,
+       {1.5, 2, 300, 1000},
+       "Body",
+       1,
        0,
-       QStringLiteral("POZOR, seznam pojme už jen 3 položky, vkládá se jich 4, nic nebylo "
-                      "přidáno.")},
+       ""},
+      {"OneBeyondTheFreePlaces", TextTable(kClass), 1, 3, Read::TooMany, {}, "", 0, 0, ""},
       {"TheTenThousandAndFirstNumber",
        TextTable(tenThousandAndOne),
        0,
        core::ItemList::kCapacity,
+       Read::TooMany,
        {},
        "",
        0,
-       QStringLiteral("POZOR, seznam pojme už jen 10000 položek, vkládá se jich 10001, nic "
-                      "nebylo přidáno.")},
+       0,
+       ""},
       {"SheetNumbersAsTheFileWritesThem",
        Sheet(1, {Text("Podíl"), Number("0.1"), Number("1E-005"), Number("-12345678.9")}),
        0,
        100,
+       Read::Read,
        {0.1, 1e-5, -12345678.9},
        "Podíl",
        0,
-       {}},
+       0,
+       ""},
       {"SheetDate",
        Sheet(1, {Text("x"), Number("1"), {TableCell::Kind::Date, "2011-03-14"}}),
        0,
        100,
+       Read::BadCell,
        {},
        "",
        0,
-       QStringLiteral("POZOR, řádek 3 („2011-03-14“) je datum, ne číslo, nic nebylo přidáno.")},
+       3,
+       "2011-03-14"},
       {"SheetTextThatLooksLikeANumber",
        Sheet(1, {Text("x"), Number("1"), Text("12")}),
        0,
        100,
+       Read::BadCell,
        {},
        "",
        0,
-       QStringLiteral("POZOR, řádek 3 („12“) je text, ne číslo, nic nebylo přidáno.")},
-      {"SheetTime",
-       Sheet(1, {Number("1"), {TableCell::Kind::Time, "12:30:00"}}),
+       3,
+       "12"},
+      {"SheetFormulaWithoutResult",
+       Sheet(1, {Text("x"), Number("1"), {TableCell::Kind::Formula, "SUM(A1:A2)"}}),
        0,
        100,
+       Read::BadCell,
        {},
        "",
        0,
-       QStringLiteral("POZOR, řádek 2 („12:30:00“) je čas, ne číslo, nic nebylo přidáno.")},
-      {"SheetBoolean",
-       Sheet(1, {Number("1"), {TableCell::Kind::Boolean, "PRAVDA"}}),
+       3,
+       "SUM(A1:A2)"},
+      {"SheetMissingValues",
+       Sheet(1, {Text("x"), Number("1"), Text("#N/A"), {}, Number("2")}),
        0,
        100,
-       {},
-       "",
+       Read::Read,
+       {1, 2},
+       "x",
+       1,
        0,
-       QStringLiteral("POZOR, řádek 2 („PRAVDA“) je logická hodnota, ne číslo, nic nebylo "
-                      "přidáno.")},
+       ""},
   };
   for (const ColumnCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const TableReading read = ReadTableColumn(c.table, c.column, c.freePlaces);
-    EXPECT_EQ(read.warning, c.warning);
-    EXPECT_EQ(read.list.values, c.values);
-    if (c.warning.isEmpty()) {
-      EXPECT_EQ(read.list.heading, c.heading);
+    const ColumnReading read = ReadTableColumn(c.table, c.column, c.freePlaces);
+    EXPECT_EQ(read.outcome, c.outcome);
+    EXPECT_EQ(read.values, c.values);
+    if (c.outcome == Read::Read) {
+      EXPECT_EQ(read.heading, c.heading);
       EXPECT_EQ(read.emptyCells, c.emptyCells);
+    }
+    if (c.outcome == Read::BadCell) {
+      EXPECT_EQ(read.badRow, c.badRow);
+      EXPECT_EQ(read.badCell.text, c.badText);
     }
   }
 }
 
-TEST(ReadTableColumn, EndsAnOpenedListsWarningAsAnOpening) {
-  const TableReading read =
-      ReadTableColumn(TextTable("Body;x\n1;a\nx;b\n"), 0, 100, kListNotOpened);
-  EXPECT_EQ(read.warning,
-            QStringLiteral("POZOR, řádek 3 („x“) není reálné číslo, seznam nebyl otevřen."));
+TEST(ReadTableColumn, CountsTheNumbersBeyondTheFreePlaces) {
+  const ColumnReading read = ReadTableColumn(TextTable(kClass), 1, 3);
+  EXPECT_EQ(read.outcome, Read::TooMany);
+  EXPECT_EQ(read.numberCount, 4);
 }
 
 TEST(ReadTableRow, TakesTheOneRowBelowTheHeading) {
   const Table sheet = Sheet(3, {Text("a"), Text("b"), Text("c"), Number("1"), {}, Number("2.5")});
-  const TableReading read = ReadTableRow(sheet, 100);
-  EXPECT_TRUE(read.warning.isEmpty());
-  EXPECT_EQ(read.list.values, (std::vector<double>{1, 2.5}));
+  const ColumnReading read = ReadTableRow(sheet, 100);
+  EXPECT_EQ(read.outcome, Read::Read);
+  EXPECT_EQ(read.values, (std::vector<double>{1, 2.5}));
   EXPECT_EQ(read.emptyCells, 0);
-}
-
-TEST(TakenColumnText, CountsInCzech) {
-  EXPECT_EQ(TakenColumnText(QStringLiteral("Body"), 2, 27, 3, false),
-            QStringLiteral("Ze sloupce „Body“ přidáno 27 čísel, vynechány 3 prázdné buňky."));
-  EXPECT_EQ(TakenColumnText({}, 2, 1, 1, true),
-            QStringLiteral("Ze sloupce 2 načteno 1 číslo, vynechána 1 prázdná buňka."));
-  EXPECT_EQ(TakenColumnText(QStringLiteral("x"), 1, 4, 5, true),
-            QStringLiteral("Ze sloupce „x“ načtena 4 čísla, vynecháno 5 prázdných buněk."));
 }
 
 }  // namespace

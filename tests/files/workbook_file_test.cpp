@@ -65,9 +65,9 @@ const QByteArray kNumberCell =
     "</table:table-cell>";
 
 std::vector<double> ColumnValues(const Table& table, int column) {
-  const TableReading read = ReadTableColumn(table, column, 100);
-  EXPECT_TRUE(read.warning.isEmpty()) << read.warning.toStdString();
-  return read.list.values;
+  const ColumnReading read = ReadTableColumn(table, column, 100);
+  EXPECT_EQ(read.outcome, ColumnReading::Outcome::Read);
+  return read.values;
 }
 
 class SavedWorkbook : public ::testing::TestWithParam<const char*> {
@@ -112,21 +112,24 @@ TEST_P(SavedWorkbook, GivesTheNumbersOfAColumn) {
   ASSERT_EQ(read.sheets.size(), 2u);
   const Table& sheet = read.sheets[0];
   EXPECT_EQ(ColumnValues(sheet, 5), (std::vector<double>{0.1, 1e-5, 0.25, -12345678.9}));
-  const TableReading heights = ReadTableColumn(sheet, 1, 100);
-  EXPECT_EQ(heights.list.values, (std::vector<double>{165.5, 180, 172.25}));
-  EXPECT_EQ(heights.list.heading, "Výška [cm]");
+  const ColumnReading heights = ReadTableColumn(sheet, 1, 100);
+  EXPECT_EQ(heights.values, (std::vector<double>{165.5, 180, 172.25}));
+  EXPECT_EQ(heights.heading, "Výška [cm]");
   EXPECT_EQ(heights.emptyCells, 1);
-  EXPECT_EQ(ReadTableColumn(sheet, 2, 100).warning,
-            QStringLiteral("POZOR, řádek 2 („2011-03-14“) je datum, ne číslo, nic nebylo "
-                           "přidáno."));
-  EXPECT_EQ(ReadTableColumn(sheet, 3, 100).warning,
-            QStringLiteral("POZOR, řádek 4 („#DIV/0!“) je text, ne číslo, nic nebylo přidáno."));
+  const ColumnReading dates = ReadTableColumn(sheet, 2, 100);
+  EXPECT_EQ(dates.outcome, ColumnReading::Outcome::BadCell);
+  EXPECT_EQ(dates.badRow, 2);
+  EXPECT_EQ(dates.badCell.kind, TableCell::Kind::Date);
+  const ColumnReading formulas = ReadTableColumn(sheet, 3, 100);
+  EXPECT_EQ(formulas.outcome, ColumnReading::Outcome::BadCell);
+  EXPECT_EQ(formulas.badRow, 4);
+  EXPECT_EQ(formulas.badCell.text, "#DIV/0!");
 
   const Table& temperatures = read.sheets[1];
   EXPECT_EQ(ShapeOf(temperatures).kind, TableShape::Kind::Column);
-  const TableReading column = ReadTableColumn(temperatures, 0, 100);
-  EXPECT_EQ(column.list.values, (std::vector<double>{21.5, -3, 18.5}));
-  EXPECT_EQ(column.list.heading, "Teplota °C");
+  const ColumnReading column = ReadTableColumn(temperatures, 0, 100);
+  EXPECT_EQ(column.values, (std::vector<double>{21.5, -3, 18.5}));
+  EXPECT_EQ(column.heading, "Teplota °C");
 }
 
 TEST_P(SavedWorkbook, OfOneColumnIsAList) {

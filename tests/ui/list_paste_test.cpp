@@ -116,14 +116,20 @@ TEST_F(ListPasteTest, UnevenLinesAddNothing) {
   const int steps = form_->History().count();
   boxes_.Forget();
   Paste(QStringLiteral("x\ty\r\n1\t2\r\n3\r\n4\t5\t6\r\n"));
-  EXPECT_TRUE(boxes_.ShowedOne(
-      QMessageBox::NoIcon,
-      QStringLiteral("POZOR, řádky textu mají různý počet sloupců (až 3), nic nebylo přidáno.")));
+  EXPECT_TRUE(boxes_.ShowedOne(QMessageBox::NoIcon,
+                               QStringLiteral("POZOR, řádky textu mají různý počet sloupců: řádek "
+                                              "3 má 1, řádek 1 má 2, nic nebylo přidáno.")));
   boxes_.Forget();
   DropFile(WriteFile("tabulka.csv", "1;2;3;4;5\n6;7\n"));
-  EXPECT_TRUE(boxes_.ShowedOne(
-      QMessageBox::NoIcon,
-      QStringLiteral("POZOR, řádky textu mají různý počet sloupců (až 5), nic nebylo přidáno.")));
+  EXPECT_TRUE(boxes_.ShowedOne(QMessageBox::NoIcon,
+                               QStringLiteral("POZOR, řádky textu mají různý počet sloupců: řádek "
+                                              "2 má 2, řádek 1 má 5, nic nebylo přidáno.")));
+  // Commas as well: the heading's words say that they separate the cells.
+  boxes_.Forget();
+  DropFile(WriteFile("data.csv", "rok,pocet\n1871,1120\n1872\n"));
+  EXPECT_TRUE(boxes_.ShowedOne(QMessageBox::NoIcon,
+                               QStringLiteral("POZOR, řádky textu mají různý počet sloupců: řádek "
+                                              "3 má 1, řádek 1 má 2, nic nebylo přidáno.")));
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(form_->History().count(), steps);
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1 z 1"));

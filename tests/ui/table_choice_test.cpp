@@ -30,6 +30,20 @@ struct DialogStep {
   QStringList rows;  // the row's columns joined by " | "
 };
 
+// What the dialog shows: its title and its rows, the selected one marked with ">".
+DialogStep StepOf(const QDialog& dialog) {
+  DialogStep step{dialog.windowTitle(), {}};
+  const auto* list = dialog.findChild<QTreeWidget*>();
+  for (int row = 0; row < list->topLevelItemCount(); ++row) {
+    const QTreeWidgetItem* item = list->topLevelItem(row);
+    QStringList columns;
+    for (int column = 0; column < item->columnCount(); ++column) columns << item->text(column);
+    step.rows << (item == list->currentItem() ? QStringLiteral("> ") : QString()) +
+                     columns.join(QStringLiteral(" | "));
+  }
+  return step;
+}
+
 // Answers the table dialog, once it shows, with the keys given, pressed on the key's widget as
 // a person presses them, and then with the action given; notes each step the dialog showed
 // before Enter or Escape.
@@ -61,19 +75,6 @@ class DialogKeys {
       ADD_FAILURE() << "the dialog is still open after the answer";
       dialog->reject();
     }
-  }
-
-  static DialogStep StepOf(const QDialog& dialog) {
-    DialogStep step{dialog.windowTitle(), {}};
-    const auto* list = dialog.findChild<QTreeWidget*>();
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-      const QTreeWidgetItem* item = list->topLevelItem(row);
-      QStringList columns;
-      for (int column = 0; column < item->columnCount(); ++column) columns << item->text(column);
-      step.rows << (item == list->currentItem() ? QStringLiteral("> ") : QString()) +
-                       columns.join(QStringLiteral(" | "));
-    }
-    return step;
   }
 
   QTimer timer_;
@@ -127,8 +128,8 @@ TEST_F(TableChoiceTest, PastedTableAsksForTheColumn) {
   ASSERT_EQ(keys.Steps().size(), 1u);
   EXPECT_EQ(keys.Steps()[0].title, QStringLiteral("Vyberte sloupec"));
   EXPECT_EQ(keys.Steps()[0].rows,
-            (QStringList{"Jméno | 0 | Anna; Petr; Eva", "Výška | 3 | 165,5; 180; 172",
-                         "> Váha | 2 | 60; 55"}));
+            (QStringList{"Jméno | 0 | 0 | 3 | nejen čísla — Anna; Petr; Eva",
+                         "Výška | 3 | 0 | 0 | 165,5; 180; 172", "> Váha | 2 | 1 | 0 | 60; 55"}));
   EXPECT_EQ(Items(), (std::vector<double>{10, 60, 55}));
   EXPECT_EQ(form_->Edit1->text(), QStringLiteral("3 z 3"));
   EXPECT_TRUE(boxes_.ShowedOne(
@@ -165,15 +166,55 @@ TEST_F(TableChoiceTest, DoubleClickTakesTheColumn) {
   EXPECT_EQ(Items(), (std::vector<double>{165.5, 180, 172}));
 }
 
-// The other columns may hold anything; a cell of the chosen one that is no number refuses it.
-TEST_F(TableChoiceTest, BadCellInTheChosenColumnAddsNothing) {
-  const DialogKeys keys({Qt::Key_Return});
-  Paste(QStringLiteral("Jméno;Body\nAnna;1\nPetr;nepřišel\nEva;3\n"));
-  EXPECT_EQ(keys.Steps().size(), 1u);
-  EXPECT_TRUE(boxes_.ShowedOne(
-      QMessageBox::NoIcon,
-      QStringLiteral("POZOR, řádek 3 („nepřišel“) není reálné číslo, nic nebylo přidáno.")));
+// The other columns may hold anything; a column with a cell that is no number is marked, and
+// choosing it says why and stays in the dialog, where another can be chosen.
+TEST_F(TableChoiceTest, ColumnThatCannotBeTakenSaysWhyAndStays) {
+  const DialogKeys keys({Qt::Key_Down, Qt::Key_Return, Qt::Key_Up, Qt::Key_Return, Qt::Key_Escape});
+  Paste(QStringLiteral("Body;Jméno\n1;Anna\nnepřišel;Petr\n3;Eva\n7,5;Ola\n"));
+  ASSERT_EQ(keys.Steps().size(), 3u);
+  EXPECT_EQ(keys.Steps()[0].rows,
+            (QStringList{"Body | 3 | 0 | 1 | nejen čísla — 1; nepřišel; 3; 7,5",
+                         "> Jméno | 0 | 0 | 4 | nejen čísla — Anna; Petr; Eva; Ola"}));
+  ASSERT_EQ(boxes_.Seen().size(), 2u);
+  EXPECT_EQ(boxes_.Seen()[0].text,
+            QStringLiteral("Sloupec „Jméno“ nelze vzít: řádek 2 („Anna“) není reálné číslo."));
+  EXPECT_EQ(boxes_.Seen()[1].text,
+            QStringLiteral("Sloupec „Body“ nelze vzít: řádek 3 („nepřišel“) není reálné číslo."));
   EXPECT_EQ(form_->List().Count(), 0);
+}
+
+// An English CSV of whole numbers: the heading's words split by commas say how to read it.
+TEST_F(TableChoiceTest, EnglishCsvOfWholeNumbersIsReadByItsCommas) {
+  QFile file(File(QStringLiteral("data.csv")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("rok,pocet\n1871,1120\n1872,1150\n1873,1180\n");
+  file.close();
+  const DialogKeys keys({Qt::Key_Down, Qt::Key_Return});
+  form_->OpenListFile(file.fileName());
+  ASSERT_EQ(keys.Steps().size(), 1u);
+  EXPECT_EQ(keys.Steps()[0].rows, (QStringList{"rok | 3 | 0 | 0 | 1871; 1872; 1873",
+                                               "> pocet | 3 | 0 | 0 | 1120; 1150; 1180"}));
+  EXPECT_EQ(Items(), (std::vector<double>{1120, 1150, 1180}));
+}
+
+// A text that reads two ways shows the reading it took; the person switches the separator by
+// keys, the columns follow at once, and the column taken is of the reading switched to.
+TEST_F(TableChoiceTest, SwitchingTheSeparatorReadsTheTextAgain) {
+  QStringList before;
+  QStringList after;
+  const DialogKeys keys({}, [&](TTableChoiceDialog& dialog) {
+    before = StepOf(dialog).rows;
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_End);
+    after = StepOf(dialog).rows;
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+  });
+  Paste(QStringLiteral("1871,1120\n1872,1150\n"));
+  EXPECT_EQ(before, (QStringList{"> Sloupec 1 | 2 | 0 | 0 | 1871; 1872",
+                                 "Sloupec 2 | 2 | 0 | 0 | 1120; 1150"}));
+  EXPECT_EQ(after, (QStringList{"> Sloupec 1 | 2 | 0 | 0 | 1871,112; 1872,115"}));
+  EXPECT_EQ(Items(), (std::vector<double>{1871.112, 1872.115}));
 }
 
 // A workbook of several sheets asks for the sheet first, by its name, then for the column. The
@@ -191,9 +232,10 @@ TEST_F(TableChoiceTest, OpenedWorkbookAsksForTheSheetThenTheColumn) {
                          "Teploty | 3 | Teplota °C"}));
   EXPECT_EQ(keys.Steps()[1].title, QStringLiteral("Vyberte sloupec"));
   EXPECT_EQ(keys.Steps()[1].rows.size(), 6);
-  EXPECT_EQ(keys.Steps()[1].rows[1], QStringLiteral("> Výška [cm] | 3 | 165,5; 180; 172,25"));
+  EXPECT_EQ(keys.Steps()[1].rows[1],
+            QStringLiteral("> Výška [cm] | 3 | 1 | 0 | 165,5; 180; 172,25"));
   EXPECT_EQ(keys.Steps()[1].rows[2],
-            QStringLiteral("Narozen | 0 | 2011-03-14; 2010-11-02; 12:30:00"));
+            QStringLiteral("Narozen | 0 | 1 | 3 | nejen čísla — 2011-03-14; 2010-11-02; 12:30:00"));
   EXPECT_EQ(Items(), (std::vector<double>{165.5, 180, 172.25}));
   EXPECT_TRUE(boxes_.ShowedOne(
       QMessageBox::NoIcon,

@@ -117,6 +117,11 @@ std::string_view WithoutQuotes(std::string_view piece) {
 // written one, both without leading and trailing zeros.
 bool StoredAsWritten(double value, const DecimalNumber& written) {
   if (!std::isfinite(value)) return false;
+  // Any decimal of up to 15 significant digits reads back from its nearest normal double.
+  constexpr std::size_t kDigitsEveryDoubleHolds = 15;
+  if (written.significant.size() <= kDigitsEveryDoubleHolds &&
+      (value == 0 ? written.significant.empty() : std::isnormal(value)))
+    return true;
   const ItemDecimal stored = DecimalOf(value);
   if (stored.significand == 0) return written.significant.empty();
   const std::uint64_t magnitude = stored.significand < 0

@@ -174,7 +174,8 @@ std::vector<ColumnChoice> ColumnChoices(const Table& table, int freePlaces) {
     ColumnChoice choice;
     choice.column = column;
     if (first == 1) choice.title = QString::fromStdString(HeadingName(table.At(0, column).text));
-    if (choice.title.isEmpty()) {
+    choice.named = !choice.title.isEmpty();
+    if (!choice.named) {
       choice.title = QStringLiteral("Sloupec %1")
                          .arg(QString::fromStdString(core::IntToStr(
                              table.columnNumbers[static_cast<std::size_t>(column)])));
@@ -216,8 +217,12 @@ std::vector<ColumnChoice> ColumnChoices(const Table& table, int freePlaces) {
 }
 
 int FirstTakeableChoice(const std::vector<ColumnChoice>& choices) {
-  const auto found =
-      std::ranges::find(choices, ColumnChoice::Obstacle::None, &ColumnChoice::obstacle);
+  const auto takeable = [](const ColumnChoice& choice) {
+    return choice.obstacle == ColumnChoice::Obstacle::None;
+  };
+  auto found = std::ranges::find_if(
+      choices, [&](const ColumnChoice& choice) { return takeable(choice) && choice.named; });
+  if (found == choices.end()) found = std::ranges::find_if(choices, takeable);
   return found == choices.end() ? 0 : static_cast<int>(found - choices.begin());
 }
 

@@ -59,6 +59,7 @@ struct ColumnChoice {
   };
   int column = 0;           // its index in the table
   QString title;            // its heading, or «Sloupec 2» by its number
+  bool named = false;       // by a heading of its own
   int numbers = 0;          // its cells that are numbers
   int missing = 0;          // its empty cells and missing values' marks
   int others = 0;           // its other cells, formulas without a result among them
@@ -68,7 +69,8 @@ struct ColumnChoice {
 inline constexpr int kShownValues = 4;
 // The columns that hold a cell below the heading, in order, for a list with freePlaces places.
 std::vector<ColumnChoice> ColumnChoices(const Table& table, int freePlaces);
-// The first choice that can be taken; the first choice when none can.
+// The first choice that can be taken, one named by its heading before one without (the names of
+// rows that R and pandas write first have none); the first choice when none can be taken.
 int FirstTakeableChoice(const std::vector<ColumnChoice>& choices);
 
 // A cell as the dialog and the messages show it: a number as the window writes an item (the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "files/text_cells.h"
 
+#include <algorithm>
+
 #include "core/list_number.h"
 
 namespace statistika::files {
@@ -43,6 +45,22 @@ std::string_view Trimmed(std::string_view cell) {
 TextCells::TextCells(std::string_view utf8, CellSeparator separator)
     : text_(utf8), separator_(separator) {
   if (text_.starts_with(kByteOrderMark)) text_.remove_prefix(kByteOrderMark.size());
+}
+
+std::string_view TextCells::Stops() const {
+  switch (separator_) {
+    case CellSeparator::Tab:
+      return "\t\r\n";
+    case CellSeparator::Semicolon:
+      return ";\r\n";
+    case CellSeparator::Comma:
+      return ",\r\n";
+    case CellSeparator::Space:
+      return " \t\r\n";
+    case CellSeparator::None:
+      break;
+  }
+  return "\r\n";
 }
 
 bool TextCells::AtSeparator() const {
@@ -95,7 +113,7 @@ bool TextCells::NextCell(TextCell& cell) {
     pos_ = start;
   }
   const std::size_t rest = pos_;
-  while (pos_ < text_.size() && !AtSeparator() && !AtLineBreak()) ++pos_;
+  pos_ = std::min(text_.find_first_of(Stops(), pos_), text_.size());
   cell.text += text_.substr(rest, pos_ - rest);
   if (const std::string_view trimmed = Trimmed(cell.text); trimmed.size() != cell.text.size())
     cell.text = std::string(trimmed);

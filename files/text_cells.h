@@ -31,6 +31,8 @@ class TextCells {
   int RecordLine() const { return recordLine_; }
 
  private:
+  // The characters that end a cell: its separator and the line breaks.
+  std::string_view Stops() const;
   bool AtSeparator() const;
   bool AtLineBreak() const;
   void SkipSpaces();

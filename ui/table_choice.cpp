@@ -118,6 +118,9 @@ void TTableChoiceDialog::Build() {
   list_->setAllColumnsShowFocus(true);
   list_->setAlternatingRowColors(true);
   list_->header()->setStretchLastSection(true);
+  // The warning's sign of a column that cannot be taken, as high as the text beside it.
+  const int textHeight = list_->fontMetrics().height();
+  list_->setIconSize(QSize(textHeight, textHeight));
   prompt_->setBuddy(list_);
 
   auto* buttons = new QDialogButtonBox(this);

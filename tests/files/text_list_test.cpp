@@ -267,6 +267,7 @@ struct TableCase {
   bool csvFile;
   bool ambiguous;
   std::vector<ColumnExpected> columns;
+  int selected;  // the column selected at first
 };
 
 using Obstacle = ColumnChoice::Obstacle;
@@ -279,14 +280,16 @@ TEST(ReadTextList, ATableOffersItsColumns) {
        false,
        false,
        {{"rok", 2, 0, 0, Obstacle::None, {1871, 1872}},
-        {"pocet", 2, 0, 0, Obstacle::None, {1120, 1150}}}},
+        {"pocet", 2, 0, 0, Obstacle::None, {1120, 1150}}},
+       0},
       {"CzechCsvWithGaps",
        "Jméno;Body;Poznámka\nAnna;1,5;x\nPetr;;y\nEva;2;\n",
        true,
        false,
        {{"Jméno", 0, 0, 3, Obstacle::Others, {}},
         {"Body", 2, 1, 0, Obstacle::None, {1.5, 2}},
-        {"Poznámka", 0, 1, 2, Obstacle::Others, {}}}},
+        {"Poznámka", 0, 1, 2, Obstacle::Others, {}}},
+       1},
       {"WrittenByRWithRowNames",
        "\"\",\"Sepal.Length\",\"Species\"\n\"1\",5.1,\"setosa\"\n\"2\",4.9,\"setosa\"\n"
        "\"3\",NA,\"setosa\"\n",
@@ -294,64 +297,74 @@ TEST(ReadTextList, ATableOffersItsColumns) {
        false,
        {{"Sloupec 1", 3, 0, 0, Obstacle::None, {1, 2, 3}},
         {"Sepal.Length", 2, 1, 0, Obstacle::None, {5.1, 4.9}},
-        {"Species", 0, 0, 3, Obstacle::Others, {}}}},
+        {"Species", 0, 0, 3, Obstacle::Others, {}}},
+       1},
       {"WrittenByPandas",
        ",height,weight\n0,1.65,\n1,1.8,80.5\n2,nan,81\n",
        true,
        false,
        {{"Sloupec 1", 3, 0, 0, Obstacle::None, {0, 1, 2}},
         {"height", 2, 1, 0, Obstacle::None, {1.65, 1.8}},
-        {"weight", 2, 1, 0, Obstacle::None, {80.5, 81}}}},
+        {"weight", 2, 1, 0, Obstacle::None, {80.5, 81}}},
+       1},
       {"WrittenByRWriteTable",
        "\"x\" \"y\"\n\"a\" 1 2,5\n\"b\" 3 4\n",
        false,
        false,
        {{"Sloupec 1", 0, 0, 2, Obstacle::Others, {}},
         {"x", 2, 0, 0, Obstacle::None, {1, 3}},
-        {"y", 2, 0, 0, Obstacle::None, {2.5, 4}}}},
+        {"y", 2, 0, 0, Obstacle::None, {2.5, 4}}},
+       1},
       {"WrittenByStata",
        "make,price,mpg\nAMC Concord,4099,22\n\"Buick LeSabre\",5788,\n",
        true,
        false,
        {{"make", 0, 0, 2, Obstacle::Others, {}},
         {"price", 2, 0, 0, Obstacle::None, {4099, 5788}},
-        {"mpg", 1, 1, 0, Obstacle::None, {22}}}},
+        {"mpg", 1, 1, 0, Obstacle::None, {22}}},
+       1},
       {"YearsBesideAName",
        "Název;1960;1970\nPraha;1000;1100\nBrno;500;600\n",
        false,
        false,
        {{"Název", 0, 0, 2, Obstacle::Others, {}},
         {"1960", 2, 0, 0, Obstacle::None, {1000, 500}},
-        {"1970", 2, 0, 0, Obstacle::None, {1100, 600}}}},
+        {"1970", 2, 0, 0, Obstacle::None, {1100, 600}}},
+       1},
       // A first row with a number that has a fraction is data, names or not beside it.
       {"NamesAndDecimalsWithoutAHeading",
        "Anna\t165,5\nPetr\t180\n",
        false,
        false,
        {{"Sloupec 1", 0, 0, 2, Obstacle::Others, {}},
-        {"Sloupec 2", 2, 0, 0, Obstacle::None, {165.5, 180}}}},
+        {"Sloupec 2", 2, 0, 0, Obstacle::None, {165.5, 180}}},
+       1},
       {"ThousandsWithCommas",
        "a\tb\n1,234.5\t2\n5,000.25\t3\n",
        false,
        false,
-       {{"a", 2, 0, 0, Obstacle::None, {1234.5, 5000.25}}, {"b", 2, 0, 0, Obstacle::None, {2, 3}}}},
+       {{"a", 2, 0, 0, Obstacle::None, {1234.5, 5000.25}}, {"b", 2, 0, 0, Obstacle::None, {2, 3}}},
+       0},
       // Honestly two ways: the reading taken is shown to be switched.
       {"PairsWithAZeroAtTheEnd",
        "1871,1120\n1872,1150\n",
        false,
        true,
        {{"Sloupec 1", 2, 0, 0, Obstacle::None, {1871, 1872}},
-        {"Sloupec 2", 2, 0, 0, Obstacle::None, {1120, 1150}}}},
+        {"Sloupec 2", 2, 0, 0, Obstacle::None, {1120, 1150}}},
+       0},
       {"DecimalsInACsvFile",
        "1871,112\n1872,115\n",
        true,
        true,
-       {{"Sloupec 1", 2, 0, 0, Obstacle::None, {1871.112, 1872.115}}}},
+       {{"Sloupec 1", 2, 0, 0, Obstacle::None, {1871.112, 1872.115}}},
+       0},
       {"OnlyMissingValues",
        "a;b\nNA;1\n;2\n",
        false,
        false,
-       {{"a", 0, 2, 0, Obstacle::NoNumber, {}}, {"b", 2, 0, 0, Obstacle::None, {1, 2}}}},
+       {{"a", 0, 2, 0, Obstacle::NoNumber, {}}, {"b", 2, 0, 0, Obstacle::None, {1, 2}}},
+       1},
   };
   for (const TableCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -360,6 +373,7 @@ TEST(ReadTextList, ATableOffersItsColumns) {
     EXPECT_EQ(read.guess.ambiguous, c.ambiguous);
     const std::vector<ColumnChoice> choices = ColumnChoices(read.text.table, kCapacity);
     ASSERT_EQ(choices.size(), c.columns.size());
+    EXPECT_EQ(FirstTakeableChoice(choices), c.selected);
     for (std::size_t k = 0; k < choices.size(); ++k) {
       SCOPED_TRACE(c.columns[k].title);
       EXPECT_EQ(choices[k].title, QString::fromUtf8(c.columns[k].title));

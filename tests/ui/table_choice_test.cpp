@@ -204,6 +204,9 @@ TEST_F(TableChoiceTest, SwitchingTheSeparatorReadsTheTextAgain) {
   QStringList after;
   const DialogKeys keys({}, [&](TTableChoiceDialog& dialog) {
     before = StepOf(dialog).rows;
+    // Alt keys reach the active window, as the dialog is on a desktop.
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QTest::keyClick(dialog.focusWidget(), Qt::Key_O, Qt::AltModifier);
     QTest::keyClick(dialog.focusWidget(), Qt::Key_End);
     after = StepOf(dialog).rows;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -119,8 +120,10 @@ bool StoredAsWritten(double value, const DecimalNumber& written) {
   if (!std::isfinite(value)) return false;
   // Any decimal of up to 15 significant digits reads back from its nearest normal double.
   constexpr std::size_t kDigitsEveryDoubleHolds = 15;
+  // The largest double may stand for a number above it (StoredValue).
   if (written.significant.size() <= kDigitsEveryDoubleHolds &&
-      (value == 0 ? written.significant.empty() : std::isnormal(value)))
+      (value == 0 ? written.significant.empty() : std::isnormal(value)) &&
+      std::fabs(value) != std::numeric_limits<double>::max())
     return true;
   const ItemDecimal stored = DecimalOf(value);
   if (stored.significand == 0) return written.significant.empty();

@@ -389,6 +389,40 @@ TEST(ReadTextList, ATableOffersItsColumns) {
   }
 }
 
+// Texts of the characters that matter to the reader, in any order: every reading of each is a
+// table whose every column reads or is refused, and nothing else happens (under the sanitizers
+// as well).
+TEST(ReadTextList, AnyTextIsReadOrRefused) {
+  constexpr std::string_view kAlphabet[] = {
+      "1",        "2",    "0",    ",", ".", ";",  "\t", " ",        "\n",           "\r\n",
+      "\r",       "\"",   "'",    "e", "-", "NA", "x",  "\xC2\xA0", "\xE2\x88\x92", "\xEF\xBB\xBF",
+      "\xD9\xAB", "\xC4", "#N/A", ""};
+  std::mt19937 random(37);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 40);
+    for (int k = 0; k < length; ++k) text += kAlphabet[random() % std::size(kAlphabet)];
+    SCOPED_TRACE(text);
+    const TextListReading read = ReadTextList(text, random() % 2 == 0, 5);
+    for (const CellSeparator separator :
+         {CellSeparator::None, CellSeparator::Tab, CellSeparator::Semicolon, CellSeparator::Comma,
+          CellSeparator::Space}) {
+      for (const core::DecimalMark mark : {core::DecimalMark::Comma, core::DecimalMark::Point}) {
+        const TextTable table = ReadTextTable(text, {separator, mark});
+        ASSERT_EQ(table.table.cells.size(), table.table.rowNumbers.size() *
+                                                static_cast<std::size_t>(table.table.columnCount));
+        for (const ColumnChoice& choice : ColumnChoices(table.table, 5)) {
+          const ColumnReading column = ReadTableColumn(table.table, choice.column, 5);
+          EXPECT_EQ(column.outcome == ColumnReading::Outcome::Read,
+                    choice.obstacle == ColumnChoice::Obstacle::None ||
+                        choice.obstacle == ColumnChoice::Obstacle::NoNumber);
+        }
+      }
+    }
+    EXPECT_LE(read.reading.values.size(), 5u);
+  }
+}
+
 int ShortestDigitCount(double x) {
   char text[32];
   const char* end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific).ptr;

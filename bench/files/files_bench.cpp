@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Tables without a window: a pasted table of 10,000 rows and 5 columns split into cells, and
-// workbooks of 10,000 rows read from their bytes by one thread or two, each with the columns the
-// dialog offers.
+// workbooks of 10,000 rows read from their bytes, each with the columns the dialog offers.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -28,7 +27,7 @@ void BM_ReadPastedTable(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPastedTable)->Unit(benchmark::kMillisecond);
 
-// /0: an .ods, /1: an .xlsx; then the threads that may read it, 1 or 2.
+// /0: an .ods, /1: an .xlsx.
 void BM_ReadWorkbook(benchmark::State& state) {
   QTemporaryDir dir;
   const bool xlsx = state.range(0) == 1;
@@ -36,18 +35,16 @@ void BM_ReadWorkbook(benchmark::State& state) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("not written");
   const QByteArray bytes = file.readAll();
-  WorkbookLimits limits;
-  limits.threads = static_cast<int>(state.range(1));
   for (auto _ : state) {
-    const WorkbookReading read = ReadWorkbook(path, bytes, kNothingAdded, limits);
+    const WorkbookReading read = ReadWorkbook(path, bytes);
     if (read.sheets.empty()) state.SkipWithError("not read");
     benchmark::DoNotOptimize(ColumnChoices(read.sheets.front()));
   }
   state.SetLabel(xlsx ? ".xlsx" : ".ods");
 }
 BENCHMARK(BM_ReadWorkbook)
-    ->ArgsProduct({{0, 1}, {1, 2}})
-    ->ArgNames({"xlsx", "threads"})
+    ->Arg(0)
+    ->Arg(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -68,7 +68,7 @@ bool XmlParser::Parse(QByteArrayView piece, bool last) {
     const auto size = static_cast<int>(std::min<qsizetype>(piece.size(), INT_MAX));
     const bool end = last && size == piece.size();
     if (XML_Parse(parser_, piece.data(), size, end ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
-      broken_ = !stopped_;
+      broken_ = broken_ || !stopped_;
       stopped_ = true;
       return false;
     }

@@ -32,7 +32,6 @@ qint64 RepeatCount(const char* value) {
   return error == std::errc() && end == digits.data() + digits.size() && count > 0 ? count : 1;
 }
 
-
 // "PT36H05M07.5S" as "36:05:08": hours, minutes and seconds; the value as written where it is
 // no duration of that form.
 std::string DurationText(const std::string& value) {
@@ -201,7 +200,17 @@ class OdsReader final : public XmlHandler {
   }
 
  private:
-  enum class Place : std::uint8_t { Outside, Document, Body, Spreadsheet, Table, Rows, Row, Cell, InCell };
+  enum class Place : std::uint8_t {
+    Outside,
+    Document,
+    Body,
+    Spreadsheet,
+    Table,
+    Rows,
+    Row,
+    Cell,
+    InCell
+  };
 
   // At a table-cell: its value where its attributes give it, or else the text to come.
   void StartCell(const XmlElement& element) {
@@ -289,10 +298,11 @@ class OdsReader final : public XmlHandler {
   };
 
   SheetBudget& budget_;
-  XmlParser parser_{*this, {"urn:oasis:names:tc:opendocument:xmlns:office:1.0",
-                            "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
-                            "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
-                            "urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0"}};
+  XmlParser parser_{*this,
+                    {"urn:oasis:names:tc:opendocument:xmlns:office:1.0",
+                     "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+                     "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
+                     "urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0"}};
   std::vector<Place> places_;  // of the elements read into, from the root on
   std::vector<Table> sheets_;
   bool spreadsheet_ = false;

@@ -33,7 +33,8 @@ void AppendCellText(std::string& text, std::string_view part) {
 
 bool IsBlank(std::string_view text) {
   const bool ascii = std::ranges::all_of(text, [](char c) { return (c & 0x80) == 0; });
-  if (!ascii) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed().isEmpty();
+  if (!ascii)
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed().isEmpty();
   return std::ranges::all_of(text, [](char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
   });

@@ -129,8 +129,11 @@ class StringItem {
   bool broken_ = false;
 };
 
+// The shared strings, no more of them than the cells the budget allows: no workbook within it
+// needs more, and each takes memory of its own however few bytes of XML it took.
 class SharedStringsReader final : public XmlHandler {
  public:
+  explicit SharedStringsReader(long long maxStrings) : maxStrings_(maxStrings) {}
   void Start(const XmlElement& element) override {
     ++depth_;
     if (inItem_) {
@@ -146,6 +149,10 @@ class SharedStringsReader final : public XmlHandler {
     --depth_;
     if (inItem_ && !item_.End()) {
       inItem_ = false;
+      if (std::ssize(strings) == maxStrings_) {
+        tooMany = true;
+        return parser.Stop();
+      }
       strings.push_back(std::move(item_.Value()));
     }
   }
@@ -156,12 +163,14 @@ class SharedStringsReader final : public XmlHandler {
 
   XmlParser parser{*this};
   std::vector<std::string> strings;
+  bool tooMany = false;
 
  private:
   void Skip() {
     --depth_;
     parser.SkipElement();
   }
+  long long maxStrings_;
   int depth_ = 0;
   bool inItem_ = false;
   StringItem item_;
@@ -234,8 +243,8 @@ constexpr qint64 kRows = 1048576;
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNameChar(char c) {
-  return IsUpper(c) || IsDigit(c) || (c >= 'a' && c <= 'z') || c == '_' || c == '.' ||
-         c == '\\' || c == '$' || (c & 0x80) != 0;
+  return IsUpper(c) || IsDigit(c) || (c >= 'a' && c <= 'z') || c == '_' || c == '.' || c == '\\' ||
+         c == '$' || (c & 0x80) != 0;
 }
 
 // A reference such as "B2", "$B2" or "B$2" moved by as many rows and columns as it is relative
@@ -406,7 +415,16 @@ class WorksheetReader final : public XmlHandler {
   }
 
  private:
-  enum class Place : std::uint8_t { Outside, Worksheet, SheetData, Row, Cell, Value, Item, Formula };
+  enum class Place : std::uint8_t {
+    Outside,
+    Worksheet,
+    SheetData,
+    Row,
+    Cell,
+    Value,
+    Item,
+    Formula
+  };
 
   void StartRow(const XmlElement& element) {
     if (const char* number = element.Attribute(kNoNamespace, "r")) {
@@ -484,7 +502,8 @@ class WorksheetReader final : public XmlHandler {
     }
     if (value_.empty()) return TableCell{};
     if (type_ == "str" || type_ == "e") return Text(std::move(value_));
-    if (type_ == "b") return TableCell{TableCell::Kind::Boolean, value_ == "1" ? "PRAVDA" : "NEPRAVDA"};
+    if (type_ == "b")
+      return TableCell{TableCell::Kind::Boolean, value_ == "1" ? "PRAVDA" : "NEPRAVDA"};
     if (type_ == "d") {
       std::ranges::replace(value_, 'T', ' ');
       return TableCell{TableCell::Kind::Date, std::move(value_)};
@@ -543,8 +562,8 @@ class WorkbookReader final : public ElementsReader {
       from1904 = value == QLatin1StringView("1") || value == QLatin1StringView("true");
     } else if (element.name.local == "sheet") {
       // Its relationship: the attribute "id" of the relationships' namespace.
-      sheets.push_back({Attribute(element, "name"),
-                        QString::fromUtf8(element.AttributeInSomeNamespace("id"))});
+      sheets.push_back(
+          {Attribute(element, "name"), QString::fromUtf8(element.AttributeInSomeNamespace("id"))});
     }
   }
   struct Sheet {
@@ -648,8 +667,7 @@ SheetsReading ReadXlsxPackage(ZipPackage& package, SheetBudget& budget) {
     XmlParser parser(workbook);
     if (const ZipPackage::Entry entry = ParseEntry(package, workbookPart, parser);
         entry != ZipPackage::Entry::Read) {
-      return {entry == ZipPackage::Entry::Missing ? Outcome::NotSpreadsheet : OutcomeOf(entry),
-              {}};
+      return {entry == ZipPackage::Entry::Missing ? Outcome::NotSpreadsheet : OutcomeOf(entry), {}};
     }
   }
   WorkbookParts parts;
@@ -663,8 +681,9 @@ SheetsReading ReadXlsxPackage(ZipPackage& package, SheetBudget& budget) {
       ReadRelationships(bytes, FolderOf(workbookPart));
   for (const Relationship& relationship : relationships) {
     if (HasType(relationship, QLatin1StringView("sharedStrings"))) {
-      SharedStringsReader strings;
+      SharedStringsReader strings(budget.cells);
       const ZipPackage::Entry entry = ParseEntry(package, relationship.target, strings.parser);
+      if (strings.tooMany) return {Outcome::TooManyCells, {}};
       if (strings.Broken()) return {Outcome::Damaged, {}};
       if (entry != ZipPackage::Entry::Read) return {OutcomeOf(entry), {}};
       parts.sharedStrings = std::move(strings.strings);
@@ -672,7 +691,8 @@ SheetsReading ReadXlsxPackage(ZipPackage& package, SheetBudget& budget) {
       // Styles that are no XML to the end give what they give: they only tell dates from numbers.
       CellFormatsReader styles;
       const ZipPackage::Entry entry = ParseEntry(package, relationship.target, styles.parser);
-      if (entry != ZipPackage::Entry::Read && !styles.parser.Broken()) return {OutcomeOf(entry), {}};
+      if (entry != ZipPackage::Entry::Read && !styles.parser.Broken())
+        return {OutcomeOf(entry), {}};
       parts.cellFormats = std::move(styles.formats);
     }
   }

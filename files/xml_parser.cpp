@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 namespace statistika::files {
@@ -18,6 +20,48 @@ constexpr std::string_view kXmlPrefix = "xml";
 constexpr std::size_t kLookedPrefixes = 8;
 // The namespace of a prefix that no element declares.
 constexpr int kUndeclared = -3;
+// Deeper than any workbook's parts nest their elements: a part nested deeper is no workbook's,
+// and its open elements would hold memory without bound.
+constexpr int kMaxDepth = 1024;
+// What the parsers of a thread may hold at once: tokens as long as a whole part allows, and still
+// a bound on what the elements open at once, their attributes and their names may take.
+constexpr std::size_t kMaxParserBytes = 64 * 1024 * 1024;
+
+// Expat's memory, counted for the thread: a block starts with its size.
+thread_local std::size_t parserBytes = 0;
+struct alignas(std::max_align_t) BlockHeader {
+  std::size_t size;
+};
+
+void* Allocate(std::size_t size) {
+  if (size > kMaxParserBytes - parserBytes) return nullptr;
+  auto* block = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + size));
+  if (block == nullptr) return nullptr;
+  block->size = size;
+  parserBytes += size;
+  return block + 1;
+}
+
+void* Reallocate(void* data, std::size_t size) {
+  if (data == nullptr) return Allocate(size);
+  BlockHeader* const block = static_cast<BlockHeader*>(data) - 1;
+  const std::size_t old = block->size;
+  if (size > old && size - old > kMaxParserBytes - parserBytes) return nullptr;
+  auto* moved = static_cast<BlockHeader*>(std::realloc(block, sizeof(BlockHeader) + size));
+  if (moved == nullptr) return nullptr;
+  parserBytes = parserBytes - old + size;
+  moved->size = size;
+  return moved + 1;
+}
+
+void Release(void* data) {
+  if (data == nullptr) return;
+  BlockHeader* const block = static_cast<BlockHeader*>(data) - 1;
+  parserBytes -= block->size;
+  std::free(block);
+}
+
+constexpr XML_Memory_Handling_Suite kCountedMemory{&Allocate, &Reallocate, &Release};
 
 // The prefix and the local name of a qualified name; no prefix where it has no colon.
 std::pair<std::string_view, std::string_view> Split(std::string_view qualified) {
@@ -52,7 +96,9 @@ const char* XmlElement::AttributeInSomeNamespace(std::string_view local) const {
 }
 
 XmlParser::XmlParser(XmlHandler& handler, std::vector<std::string_view> namespaces)
-    : handler_(handler), namespaces_(std::move(namespaces)), parser_(XML_ParserCreate("UTF-8")) {
+    : handler_(handler),
+      namespaces_(std::move(namespaces)),
+      parser_(XML_ParserCreate_MM("UTF-8", &kCountedMemory, nullptr)) {
   if (parser_ == nullptr) throw std::bad_alloc();
   XML_SetUserData(parser_, this);
   XML_SetElementHandler(parser_, &OnStart, &OnEnd);
@@ -98,10 +144,13 @@ void XmlParser::OnStart(void* self, const char* name, const char** attributes) {
   auto& parser = *static_cast<XmlParser*>(self);
   if (parser.stopped_) return;
   if (parser.skipping_ > 0) {
-    ++parser.skipping_;
+    if (++parser.skipping_ + parser.depth_ > kMaxDepth) parser.Break();
     return;
   }
-  ++parser.depth_;
+  if (++parser.depth_ > kMaxDepth) {
+    parser.Break();
+    return;
+  }
   parser.Declare(attributes);
   XmlElement element(parser, attributes);
   if (!parser.Resolve(name, false, element.name)) {

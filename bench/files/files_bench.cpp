@@ -42,11 +42,7 @@ void BM_ReadWorkbook(benchmark::State& state) {
   }
   state.SetLabel(xlsx ? ".xlsx" : ".ods");
 }
-BENCHMARK(BM_ReadWorkbook)
-    ->Arg(0)
-    ->Arg(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWorkbook)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -42,9 +42,8 @@ TEST(OdsContent, ReadsFormulasAndErrors) {
     TableCell::Kind kind;
     std::string text;
   } cases[] = {
-      {"a formula saved without its value",
-       R"x(<table:table-cell table:formula="of:=[.B2]*2"/>)x", TableCell::Kind::Formula,
-       "=[.B2]*2"},
+      {"a formula saved without its value", R"x(<table:table-cell table:formula="of:=[.B2]*2"/>)x",
+       TableCell::Kind::Formula, "=[.B2]*2"},
       {"one with a paragraph but no value",
        R"x(<table:table-cell table:formula="of:=SUM([.A1:.A3])"><text:p>6</text:p></table:table-cell>)x",
        TableCell::Kind::Formula, "=SUM([.A1:.A3])"},
@@ -66,9 +65,8 @@ TEST(OdsContent, ReadsFormulasAndErrors) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const SheetsReading read =
-        ReadContent(Row("<table:table-cell office:value-type=\"float\" office:value=\"1\"/>" +
-                        c.cell));
+    const SheetsReading read = ReadContent(
+        Row("<table:table-cell office:value-type=\"float\" office:value=\"1\"/>" + c.cell));
     ASSERT_EQ(read.outcome, SheetsReading::Outcome::Read);
     ASSERT_EQ(read.sheets.size(), 1u);
     const Table& sheet = read.sheets[0];
@@ -89,7 +87,8 @@ TEST(OdsContent, ReadsNamespacesByTheirNames) {
       "<d xmlns=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
       "xmlns:t=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
       "xmlns:table=\"urn:x-other\"><body><spreadsheet><t:table t:name=\"Jiný\"><t:table-row>"
-      "<t:table-cell value-type=\"string\" xmlns:p=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\">"
+      "<t:table-cell value-type=\"string\" "
+      "xmlns:p=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\">"
       "<p:p>a</p:p></t:table-cell><table:table-cell/><t:table-cell t:formula=\"of:=1\"/>"
       "</t:table-row></t:table></spreadsheet></body></d>");
   ASSERT_EQ(read.outcome, SheetsReading::Outcome::Read);

@@ -281,16 +281,18 @@ TEST(ReadWorkbook, RefusesBrokenXmlAsDamaged) {
       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
       "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
       "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">"
-      "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\"><!ENTITY i \"&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;\">]>" +
-      OdsContent("<table:table-row><table:table-cell office:value-type=\"string\"><text:p>&i;"
-                 "</text:p></table:table-cell></table:table-row>")
+      "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\"><!ENTITY i "
+      "\"&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;\">]>" +
+      OdsContent(
+          "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>&i;"
+          "</text:p></table:table-cell></table:table-row>")
           .sliced(38);
   const struct {
     const char* name;
     QByteArray zip;
   } cases[] = {
-      {"a document type", Zip({{QStringLiteral("mimetype"), kOdsType},
-                               {QStringLiteral("content.xml"), laughs}})},
+      {"a document type",
+       Zip({{QStringLiteral("mimetype"), kOdsType}, {QStringLiteral("content.xml"), laughs}})},
       {"a prefix declared nowhere", Ods("<table:table-row><x:c/></table:table-row>")},
       {"an end that is not the element's, far in",
        Ods(rows + "<table:table-row></table:table-cell>" + rows)},

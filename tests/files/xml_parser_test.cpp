@@ -21,12 +21,12 @@ constexpr std::string_view kB = "urn:b";
 class Recorder final : public XmlHandler {
  public:
   void Start(const XmlElement& element) override {
-    events += "<" + Space(element.name.space) + ":" + std::string(element.name.local);
-    if (const char* value = element.Attribute(0, "v")) events += std::string("{") + value + "}";
-    events += ">";
+    events.append("<").append(Space(element.name.space)).append(":").append(element.name.local);
+    if (const char* value = element.Attribute(0, "v")) events.append("{").append(value).append("}");
+    events.append(">");
     if (element.name.local == "skip") parser.SkipElement();
   }
-  void End(XmlName name) override { events += "</" + Space(name.space) + ">"; }
+  void End(XmlName name) override { events.append("</").append(Space(name.space)).append(">"); }
   void Text(std::string_view text) override { events += text; }
 
   static std::string Space(int space) {
@@ -74,9 +74,12 @@ TEST(XmlParser, ResolvesNamespacesByTheirDeclarations) {
 }
 
 TEST(XmlParser, RefusesBrokenXml) {
+  std::string deep;
+  for (int k = 0; k < 2000; ++k) deep += "<a>";
+  for (int k = 0; k < 2000; ++k) deep += "</a>";
   const struct {
     const char* name;
-    const char* xml;
+    std::string xml;
   } cases[] = {
       {"not closed", "<r><c></r>"},
       {"cut short", "<r><c>"},
@@ -86,11 +89,13 @@ TEST(XmlParser, RefusesBrokenXml) {
       {"a document type",
        "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
        "<r>&b;</r>"},
+      // Each element open holds memory till its end.
+      {"elements nested deeper than any workbook's", deep},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Recorder recorder;
-    EXPECT_FALSE(recorder.parser.Parse(c.xml, true));
+    EXPECT_FALSE(recorder.parser.Parse(QByteArrayView(c.xml), true));
     EXPECT_TRUE(recorder.parser.Broken());
     EXPECT_EQ(recorder.events.find("aaaa"), std::string::npos);
   }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -32,6 +33,9 @@ qint64 RepeatCount(const char* value) {
   return error == std::errc() && end == digits.data() + digits.size() && count > 0 ? count : 1;
 }
 
+// A million years: more than any sheet's duration, and seconds that a double holds exactly.
+constexpr double kMaxDurationSeconds = 3.2e13;
+
 // "PT36H05M07.5S" as "36:05:08": hours, minutes and seconds; the value as written where it is
 // no duration of that form.
 std::string DurationText(const std::string& value) {
@@ -56,8 +60,12 @@ std::string DurationText(const std::string& value) {
     if (!ok) return value;
     number.clear();
   }
-  const auto wholeSeconds = static_cast<long long>(seconds + 0.5);
-  const long long total = hours * 3600 + minutes * 60 + wholeSeconds;
+  // Added as doubles, exact for any duration a clock shows; beyond that, or below zero, the value
+  // stays as written.
+  const double exact = static_cast<double>(hours) * 3600 + static_cast<double>(minutes) * 60 +
+                       std::floor(seconds + 0.5);
+  if (!(exact >= 0 && exact < kMaxDurationSeconds)) return value;
+  const auto total = static_cast<long long>(exact);
   return QStringLiteral("%1:%2:%3")
       .arg(total / 3600)
       .arg(total / 60 % 60, 2, 10, QLatin1Char('0'))

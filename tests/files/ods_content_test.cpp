@@ -80,6 +80,30 @@ TEST(OdsContent, ReadsFormulasAndErrors) {
   }
 }
 
+// A duration as a clock shows it; one beyond any clock, or below zero, as the file writes it.
+TEST(OdsContent, ReadsDurations) {
+  const struct {
+    const char* value;
+    std::string text;
+  } cases[] = {
+      {"PT36H05M07.5S", "36:05:08"},
+      {"PT00H00M59.4S", "0:00:59"},
+      {"PT99999999999999999H", "PT99999999999999999H"},
+      {"PT1H1E300S", "PT1H1E300S"},
+      {"PT-2H", "PT-2H"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const SheetsReading read =
+        ReadContent(Row(QByteArray("<table:table-cell office:value-type=\"time\" "
+                                   "office:time-value=\"") +
+                        c.value + "\"/>"));
+    ASSERT_EQ(read.sheets.size(), 1u);
+    EXPECT_EQ(read.sheets[0].At(0, 0).kind, TableCell::Kind::Time);
+    EXPECT_EQ(read.sheets[0].At(0, 0).text, c.text);
+  }
+}
+
 // Namespaces decide, not the prefixes that name them; an element of another namespace is no
 // cell, whatever its name.
 TEST(OdsContent, ReadsNamespacesByTheirNames) {

@@ -7,7 +7,6 @@
 
 #include <QByteArrayView>
 #include <QString>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>

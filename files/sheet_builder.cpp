@@ -2,15 +2,10 @@
 #include "files/sheet_builder.h"
 
 #include <algorithm>
-#include <iterator>
-#include <span>
 
 namespace statistika::files {
 
 namespace {
-
-// Far beyond the rows and columns of any spreadsheet program's sheet.
-constexpr qint64 kMaxPlace = 1 << 30;
 
 // The values sorted, each once.
 std::vector<int> Distinct(std::vector<int> values) {
@@ -26,8 +21,42 @@ int IndexIn(const std::vector<int>& sorted, int value) {
 
 }  // namespace
 
+void AppendCellText(std::string& text, std::string_view part) {
+  if (text.size() + part.size() > kMaxCellBytes) {
+    std::size_t room = kMaxCellBytes - std::min(text.size(), kMaxCellBytes);
+    // Back to the start of a character: a byte that does not continue one.
+    while (room > 0 && (static_cast<unsigned char>(part[room]) & 0xC0) == 0x80) --room;
+    part = part.substr(0, room);
+  }
+  text += part;
+}
+
+bool IsBlank(std::string_view text) {
+  const bool ascii = std::ranges::all_of(text, [](char c) { return (c & 0x80) == 0; });
+  if (!ascii)
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed().isEmpty();
+  return std::ranges::all_of(text, [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  });
+}
+
+SheetsReading::Outcome OutcomeOf(ZipPackage::Entry entry) {
+  switch (entry) {
+    case ZipPackage::Entry::Encrypted:
+      return SheetsReading::Outcome::Encrypted;
+    case ZipPackage::Entry::TooLarge:
+      return SheetsReading::Outcome::TooLarge;
+    case ZipPackage::Entry::Read:
+    case ZipPackage::Entry::Missing:
+    case ZipPackage::Entry::Damaged:
+    case ZipPackage::Entry::Stopped:
+      break;
+  }
+  return SheetsReading::Outcome::Damaged;
+}
+
 bool SheetBuilder::Put(qint64 row, qint64 column, TableCell cell) {
-  if (row < 0 || column < 0 || row >= kMaxPlace || column >= kMaxPlace) return false;
+  if (row < 0 || column < 0 || row >= kMaxSheetPlace || column >= kMaxSheetPlace) return false;
   const auto bytes = static_cast<long long>(cell.text.size());
   if (budget_.cells < 1 || budget_.textBytes < bytes) return false;
   // Counted now, so that a repeated row stops as soon as the budget is spent; the table's own
@@ -35,25 +64,6 @@ bool SheetBuilder::Put(qint64 row, qint64 column, TableCell cell) {
   --budget_.cells;
   budget_.textBytes -= bytes;
   placed_.push_back({static_cast<int>(row), static_cast<int>(column), std::move(cell)});
-  return true;
-}
-
-bool SheetBuilder::Splice(std::size_t at, qint64 firstRow, SheetBuilder& inner, qint64 innerRows) {
-  const auto moveOn = [](std::span<PlacedCell> cells, qint64 rows) {
-    for (PlacedCell& placed : cells) {
-      const qint64 row = placed.row + rows;
-      if (row >= kMaxPlace) return false;
-      placed.row = static_cast<int>(row);
-    }
-    return true;
-  };
-  if (at > placed_.size() || !moveOn(inner.placed_, firstRow) ||
-      !moveOn(std::span(placed_).subspan(at), innerRows))
-    return false;
-  placed_.insert(placed_.begin() + static_cast<std::ptrdiff_t>(at),
-                 std::make_move_iterator(inner.placed_.begin()),
-                 std::make_move_iterator(inner.placed_.end()));
-  inner.placed_.clear();
   return true;
 }
 

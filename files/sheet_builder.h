@@ -5,17 +5,29 @@
 #pragma once
 
 #include <QString>
-#include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/table.h"
+#include "files/zip_package.h"
 
 namespace statistika::files {
 
-// What a cell's text keeps at most: enough for any heading, and a bound on what a few bytes of
-// XML can make (a run of spaces given by its count).
-inline constexpr qsizetype kMaxCellChars = 4096;
+// What a cell's text keeps at most, in bytes of UTF-8: 4096 characters of any script, enough for
+// any heading, and a bound on what a few bytes of XML can make (a run of spaces given by its
+// count).
+inline constexpr std::size_t kMaxCellBytes = 16 * 1024;
+
+// Appends part to a cell's text as far as kMaxCellBytes allows, never cutting a character.
+void AppendCellText(std::string& text, std::string_view part);
+// Whether a cell's text is blanks alone, as a person sees it: an empty cell.
+bool IsBlank(std::string_view text);
+
+// Far beyond the rows and columns of any spreadsheet program's sheet: no row or column lies
+// there.
+inline constexpr qint64 kMaxSheetPlace = qint64{1} << 30;
 
 // What all sheets of a workbook may hold together.
 struct SheetBudget {
@@ -35,8 +47,10 @@ struct SheetsReading {
   };
   Outcome outcome = Outcome::Read;
   std::vector<Table> sheets;  // every sheet, in the workbook's order
-  int readers = 1;            // the threads that read it: two where a long sheet's rows were cut
 };
+
+// Why a part of the package that was not read whole gives no sheets.
+SheetsReading::Outcome OutcomeOf(ZipPackage::Entry entry);
 
 class SheetBuilder {
  public:
@@ -49,17 +63,6 @@ class SheetBuilder {
   // The table of the cells put: only the rows and the columns that hold one, in order. Nothing
   // when the table would pass the budget's cells.
   std::optional<Table> Finish();
-
-  // Room for as many cells in all, made before they are put.
-  void Reserve(long long cells) { placed_.reserve(static_cast<std::size_t>(std::max(0LL, cells))); }
-  // The cells put so far.
-  std::size_t PutCount() const { return placed_.size(); }
-  SheetBudget& Budget() const { return budget_; }
-  // Puts the cells of inner, read from rows cut out of this sheet's XML, where they were cut:
-  // before the at'th cell put here, their rows moved on by firstRow, and the rows of the cells
-  // from the at'th on moved on by innerRows, the rows the cut ones take. False where a row would
-  // lie beyond any sheet; this sheet is then of no use.
-  bool Splice(std::size_t at, qint64 firstRow, SheetBuilder& inner, qint64 innerRows);
 
  private:
   struct PlacedCell {

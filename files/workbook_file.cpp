@@ -2,8 +2,6 @@
 #include "files/workbook_file.h"
 
 #include <QDir>
-#include <algorithm>
-#include <thread>
 
 #include "core/number_text.h"
 #include "files/ods_content.h"
@@ -62,7 +60,7 @@ QString OutcomeText(Outcome outcome, const QString& path, const WorkbookLimits& 
   return {};
 }
 
-SheetsReading ReadOpenDocument(ZipPackage& package, SheetBudget& budget, int threads) {
+SheetsReading ReadOpenDocument(ZipPackage& package, SheetBudget& budget) {
   QByteArray bytes;
   if (package.Read(QStringLiteral("mimetype"), bytes) == ZipPackage::Entry::Read &&
       bytes.startsWith(kOdfMediaTypePrefix) && !bytes.startsWith(kOdsMediaType)) {
@@ -73,30 +71,16 @@ SheetsReading ReadOpenDocument(ZipPackage& package, SheetBudget& budget, int thr
       OdsManifestEncrypts(bytes)) {
     return {Outcome::Encrypted, {}};
   }
-  switch (package.Read(QStringLiteral("content.xml"), bytes)) {
-    case ZipPackage::Entry::Read:
-      return ReadOdsContent(bytes, budget, threads);
-    case ZipPackage::Entry::Encrypted:
-      return {Outcome::Encrypted, {}};
-    case ZipPackage::Entry::TooLarge:
-      return {Outcome::TooLarge, {}};
-    case ZipPackage::Entry::Missing:
-    case ZipPackage::Entry::Damaged:
-      break;
-  }
-  return {Outcome::Damaged, {}};
+  return ReadOdsContent(package, budget);
 }
 
 SheetsReading ReadPackage(const QByteArray& bytes, const WorkbookLimits& limits) {
   ZipPackage package(bytes, limits.unpackedBytes);
   if (!package.IsOpen()) return {Outcome::Damaged, {}};
   SheetBudget budget{limits.cells, limits.unpackedBytes};
-  const int threads =
-      std::min(limits.threads, static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
   if (package.Has(QStringLiteral("content.xml")) || package.Has(QStringLiteral("mimetype")))
-    return ReadOpenDocument(package, budget, threads);
-  if (package.Has(QStringLiteral("[Content_Types].xml")))
-    return ReadXlsxPackage(package, budget, threads);
+    return ReadOpenDocument(package, budget);
+  if (package.Has(QStringLiteral("[Content_Types].xml"))) return ReadXlsxPackage(package, budget);
   return {Outcome::NotSpreadsheet, {}};
 }
 

@@ -22,8 +22,6 @@ inline constexpr long long kMaxWorkbookCells = 1'000'000;
 struct WorkbookLimits {
   qint64 unpackedBytes = kMaxUnpackedBytes;  // all parts read, together
   long long cells = kMaxWorkbookCells;       // all sheets' tables, together
-  // That read a long sheet side by side, where the machine has as many cores: 1 or 2.
-  int threads = 2;
 };
 
 // Whether a file is to be read as a workbook: its bytes start as a zip or as an OLE compound

@@ -4,14 +4,13 @@
 #include <QDate>
 #include <QDir>
 #include <QHash>
-#include <QXmlStreamReader>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <optional>
-#include <system_error>
 
-#include "files/row_cut.h"
-#include "files/xml_bytes.h"
+#include "files/xml_parser.h"
 
 namespace statistika::files {
 
@@ -27,22 +26,17 @@ constexpr double kLastSerial = 2958465;
 constexpr int kLeapDaySerial = 60;
 
 // The names of the parts and of their relationships' types are compared without their
-// namespaces, which the strict form of the format changes.
-bool Named(const QXmlStreamReader& xml, QLatin1StringView name) { return xml.name() == name; }
-
-// An attribute of the current element without a prefix, as the parts write theirs.
-QString Attribute(const QXmlStreamReader& xml, QLatin1StringView name) {
-  return xml.attributes().value(name).toString();
+// namespaces, which the strict form of the format changes; their attributes have no prefix.
+QString Attribute(const XmlElement& element, std::string_view name) {
+  return QString::fromUtf8(element.Attribute(kNoNamespace, name));
 }
 
-// The relationship id of a <sheet>: the attribute "id" of the relationships' namespace.
-QString RelationshipId(const QXmlStreamReader& xml) {
-  for (const QXmlStreamAttribute& attribute : xml.attributes()) {
-    if (attribute.name() == QLatin1StringView("id") && !attribute.namespaceUri().isEmpty())
-      return attribute.value().toString();
-  }
-  return {};
-}
+// The elements of a part that give what is read of it, wherever they are.
+class ElementsReader : public XmlHandler {
+ public:
+  void End(XmlName /*name*/) override {}
+  void Text(std::string_view /*text*/) override {}
+};
 
 struct Relationship {
   QString type;
@@ -62,96 +56,175 @@ QString RelationshipsOf(const QString& part) {
          QStringLiteral(".rels");
 }
 
-QHash<QString, Relationship> ReadRelationships(const QByteArray& bytes, const QString& folder) {
-  QHash<QString, Relationship> relationships;
-  XmlReader xml(bytes);
-  while (xml.readNextStartElement()) {
-    if (!Named(xml, QLatin1StringView("Relationship"))) continue;
-    if (Attribute(xml, QLatin1StringView("TargetMode")) != QLatin1StringView("External")) {
-      QString target = Attribute(xml, QLatin1StringView("Target"));
-      target = target.startsWith(u'/')
-                   ? target.mid(1)
-                   : QDir::cleanPath(folder.isEmpty() ? target : folder + u'/' + target);
-      relationships.insert(Attribute(xml, QLatin1StringView("Id")),
-                           {Attribute(xml, QLatin1StringView("Type")), target});
-    }
-    xml.skipCurrentElement();
+class RelationshipsReader final : public ElementsReader {
+ public:
+  explicit RelationshipsReader(QString folder) : folder_(std::move(folder)) {}
+  void Start(const XmlElement& element) override {
+    if (element.name.local != "Relationship" ||
+        Attribute(element, "TargetMode") == QLatin1StringView("External"))
+      return;
+    QString target = Attribute(element, "Target");
+    target = target.startsWith(u'/')
+                 ? target.mid(1)
+                 : QDir::cleanPath(folder_.isEmpty() ? target : folder_ + u'/' + target);
+    relationships.insert(Attribute(element, "Id"), {Attribute(element, "Type"), target});
   }
-  return relationships;
+  QHash<QString, Relationship> relationships;
+
+ private:
+  QString folder_;
+};
+
+// The relationships a part's bytes give, as far as they are XML.
+QHash<QString, Relationship> ReadRelationships(const QByteArray& bytes, const QString& folder) {
+  RelationshipsReader reader(folder);
+  XmlParser::ParseAll(bytes, reader);
+  return reader.relationships;
 }
 
 bool HasType(const Relationship& relationship, QLatin1StringView type) {
   return relationship.type.endsWith(u'/' + QString(type));
 }
 
-// The text of the current element's <t> parts, leaving out phonetic runs, to its end.
-QString ReadStringItem(QXmlStreamReader& xml) {
-  QString text;
-  while (xml.readNextStartElement()) {
-    if (Named(xml, QLatin1StringView("t"))) {
-      text += xml.readElementText();
-      if (text.size() > kMaxCellChars) text.truncate(kMaxCellChars);
-    } else if (Named(xml, QLatin1StringView("r"))) {
-      text += ReadStringItem(xml);
+// The text of a string item (a shared string's <si>, a cell's <is>): its <t> parts and those
+// of its runs, leaving out phonetic runs. Handed the elements and the text inside the item.
+class StringItem {
+ public:
+  void Clear() {
+    text_.clear();
+    places_.clear();
+  }
+  // At an element inside the item: false where it is to be passed over. A <t> holds text alone.
+  bool Start(XmlName name, XmlParser& parser) {
+    if (!places_.empty() && places_.back() == Place::Piece) {
+      parser.Stop();
+      broken_ = true;
+      return true;
+    }
+    if (name.local == "t") {
+      places_.push_back(Place::Piece);
+    } else if (name.local == "r") {
+      places_.push_back(Place::Run);
     } else {
-      xml.skipCurrentElement();
+      return false;
     }
+    return true;
   }
-  return text;
-}
+  // At the end of an element inside the item: false at the end of the item itself.
+  bool End() {
+    if (places_.empty()) return false;
+    places_.pop_back();
+    return true;
+  }
+  void Text(std::string_view text) {
+    if (!places_.empty() && places_.back() == Place::Piece) AppendCellText(text_, text);
+  }
+  std::string& Value() { return text_; }
+  bool Broken() const { return broken_; }
 
-std::optional<std::vector<std::string>> ReadSharedStrings(const QByteArray& bytes) {
-  std::vector<std::string> strings;
-  XmlReader xml(bytes);
-  if (xml.readNextStartElement()) {
-    while (xml.readNextStartElement()) {
-      if (Named(xml, QLatin1StringView("si"))) {
-        strings.push_back(ReadStringItem(xml).toStdString());
-      } else {
-        xml.skipCurrentElement();
-      }
+ private:
+  enum class Place : std::uint8_t { Run, Piece };
+  std::string text_;
+  std::vector<Place> places_;
+  bool broken_ = false;
+};
+
+// The shared strings, no more of them than the cells the budget allows: no workbook within it
+// needs more, and each takes memory of its own however few bytes of XML it took.
+class SharedStringsReader final : public XmlHandler {
+ public:
+  explicit SharedStringsReader(long long maxStrings) : maxStrings_(maxStrings) {}
+  void Start(const XmlElement& element) override {
+    ++depth_;
+    if (inItem_) {
+      if (!item_.Start(element.name, parser)) Skip();
+    } else if (depth_ == 2 && element.name.local == "si") {
+      inItem_ = true;
+      item_.Clear();
+    } else if (depth_ > 1) {
+      Skip();
     }
   }
-  if (xml.hasError()) return std::nullopt;
-  return strings;
-}
+  void End(XmlName /*name*/) override {
+    --depth_;
+    if (inItem_ && !item_.End()) {
+      inItem_ = false;
+      if (std::ssize(strings) == maxStrings_) {
+        tooMany = true;
+        return parser.Stop();
+      }
+      strings.push_back(std::move(item_.Value()));
+    }
+  }
+  void Text(std::string_view text) override {
+    if (inItem_) item_.Text(text);
+  }
+  bool Broken() const { return item_.Broken(); }
+
+  XmlParser parser{*this};
+  std::vector<std::string> strings;
+  bool tooMany = false;
+
+ private:
+  void Skip() {
+    --depth_;
+    parser.SkipElement();
+  }
+  long long maxStrings_;
+  int depth_ = 0;
+  bool inItem_ = false;
+  StringItem item_;
+};
 
 // What each cell style (<cellXfs>'s <xf>, by index) shows its numbers as.
-std::vector<NumberFormat> ReadCellFormats(const QByteArray& bytes) {
-  QHash<int, NumberFormat> custom;
-  std::vector<NumberFormat> formats;
-  XmlReader xml(bytes);
-  if (!xml.readNextStartElement()) return formats;
-  while (xml.readNextStartElement()) {
-    if (Named(xml, QLatin1StringView("numFmts"))) {
-      while (xml.readNextStartElement()) {
-        custom.insert(Attribute(xml, QLatin1StringView("numFmtId")).toInt(),
-                      NumberFormatOfCode(Attribute(xml, QLatin1StringView("formatCode"))));
-        xml.skipCurrentElement();
+class CellFormatsReader final : public XmlHandler {
+ public:
+  void Start(const XmlElement& element) override {
+    ++depth_;
+    if (depth_ == 2) {
+      if (element.name.local == "numFmts") {
+        list_ = List::NumberFormats;
+      } else if (element.name.local == "cellXfs") {
+        list_ = List::CellFormats;
+      } else {
+        Skip();
       }
-    } else if (Named(xml, QLatin1StringView("cellXfs"))) {
-      while (xml.readNextStartElement()) {
-        const int id = Attribute(xml, QLatin1StringView("numFmtId")).toInt();
-        formats.push_back(custom.value(id, BuiltInNumberFormat(id)));
-        xml.skipCurrentElement();
+    } else if (depth_ == 3) {
+      const int id = Attribute(element, "numFmtId").toInt();
+      if (list_ == List::NumberFormats) {
+        custom_.insert(id, NumberFormatOfCode(Attribute(element, "formatCode")));
+      } else {
+        formats.push_back(custom_.value(id, BuiltInNumberFormat(id)));
       }
-    } else {
-      xml.skipCurrentElement();
+      Skip();
     }
   }
-  return formats;
-}
+  void End(XmlName /*name*/) override { --depth_; }
+  void Text(std::string_view /*text*/) override {}
+
+  XmlParser parser{*this};
+  std::vector<NumberFormat> formats;
+
+ private:
+  enum class List : std::uint8_t { NumberFormats, CellFormats };
+  void Skip() {
+    --depth_;
+    parser.SkipElement();
+  }
+  int depth_ = 0;
+  List list_ = List::NumberFormats;
+  QHash<int, NumberFormat> custom_;
+};
 
 // The 0-based column of a reference such as "AB12"; nothing where it has no letters.
-std::optional<qint64> ColumnOf(QStringView reference) {
+std::optional<qint64> ColumnOf(std::string_view reference) {
   qint64 column = 0;
   qsizetype letters = 0;
-  for (const QChar c : reference) {
-    const char16_t u = c.unicode();
-    if (u < u'A' || u > u'Z') break;
+  for (const char c : reference) {
+    if (c < 'A' || c > 'Z') break;
     // Three letters reach XFD, the last column; more are no reference.
     if (++letters > 3) return std::nullopt;
-    column = column * 26 + (u - u'A' + 1);
+    column = column * 26 + (c - 'A' + 1);
   }
   if (letters == 0) return std::nullopt;
   return column - 1;
@@ -163,233 +236,342 @@ struct WorkbookParts {
   bool from1904 = false;
 };
 
-class WorksheetReader {
- public:
-  WorksheetReader(std::vector<QByteArrayView> xml, const WorkbookParts& parts, SheetBuilder& sheet)
-      : xml_(std::move(xml)), parts_(parts), sheet_(sheet) {}
-  // The outer XML of a cut, whose cut rows inner reads.
-  WorksheetReader(const RowCut& cut, const WorkbookParts& parts, SheetBuilder& sheet,
-                  CutRowsReader& inner)
-      : xml_(cut.Outer()), parts_(parts), sheet_(sheet), cut_(&cut), inner_(&inner) {}
+// The last column, XFD, and the last row of a worksheet.
+constexpr qint64 kColumns = 16384;
+constexpr qint64 kRows = 1048576;
 
-  Outcome Read() {
-    if (xml_.readNextStartElement()) {
-      while (xml_.readNextStartElement()) {
-        if (Named(xml_, QLatin1StringView("sheetData"))) {
-          ReadRows();
-        } else {
-          xml_.skipCurrentElement();
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNameChar(char c) {
+  return IsUpper(c) || IsDigit(c) || (c >= 'a' && c <= 'z') || c == '_' || c == '.' || c == '\\' ||
+         c == '$' || (c & 0x80) != 0;
+}
+
+// A reference such as "B2", "$B2" or "B$2" moved by as many rows and columns as it is relative
+// in; "#REF!" where it would leave the sheet. Nothing where the name is no reference.
+std::optional<std::string> ShiftedReference(std::string_view name, qint64 rows, qint64 columns) {
+  std::size_t at = 0;
+  const bool fixedColumn = at < name.size() && name[at] == '$';
+  if (fixedColumn) ++at;
+  qint64 column = 0;
+  const std::size_t firstLetter = at;
+  while (at < name.size() && IsUpper(name[at]) && at - firstLetter < 3)
+    column = column * 26 + (name[at++] - 'A' + 1);
+  if (at == firstLetter) return std::nullopt;
+  const bool fixedRow = at < name.size() && name[at] == '$';
+  if (fixedRow) ++at;
+  qint64 row = 0;
+  const std::size_t firstDigit = at;
+  while (at < name.size() && IsDigit(name[at]) && at - firstDigit < 7)
+    row = row * 10 + (name[at++] - '0');
+  if (at == firstDigit || at != name.size() || row < 1 || row > kRows || column > kColumns)
+    return std::nullopt;
+  if (!fixedColumn) column += columns;
+  if (!fixedRow) row += rows;
+  if (column < 1 || column > kColumns || row < 1 || row > kRows) return std::string("#REF!");
+  std::string letters;
+  for (; column > 0; column = (column - 1) / 26)
+    letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
+  return (fixedColumn ? "$" : "") + letters + (fixedRow ? "$" : "") + std::to_string(row);
+}
+
+// A shared formula as a cell that shares it reads: its relative references moved by as many rows
+// and columns as the cell lies from the one that writes the formula out. Texts, quoted sheet
+// names, bracketed parts, numbers and functions' names stay as they are.
+std::string ShiftedFormula(std::string_view formula, qint64 rows, qint64 columns) {
+  std::string shifted;
+  std::size_t at = 0;
+  while (at < formula.size() && shifted.size() < kMaxCellBytes) {
+    const char c = formula[at];
+    const std::size_t start = at;
+    if (c == '"' || c == '\'') {
+      // To the closing quote; a doubled one is a quote inside, read as two texts in a row.
+      const std::size_t end = formula.find(c, at + 1);
+      at = end == std::string_view::npos ? formula.size() : end + 1;
+    } else if (c == '[') {
+      int depth = 0;
+      do {
+        if (formula[at] == '[') ++depth;
+        if (formula[at] == ']') --depth;
+        ++at;
+      } while (at < formula.size() && depth > 0);
+    } else if (IsDigit(c)) {
+      while (at < formula.size() && (IsDigit(formula[at]) || formula[at] == '.')) ++at;
+      if (at < formula.size() && (formula[at] == 'E' || formula[at] == 'e')) {
+        std::size_t exponent = at + 1;
+        if (exponent < formula.size() && (formula[exponent] == '+' || formula[exponent] == '-'))
+          ++exponent;
+        if (exponent < formula.size() && IsDigit(formula[exponent])) {
+          at = exponent;
+          while (at < formula.size() && IsDigit(formula[at])) ++at;
         }
       }
+    } else if (IsNameChar(c)) {
+      while (at < formula.size() && IsNameChar(formula[at])) ++at;
+      const bool function = at < formula.size() && formula[at] == '(';
+      const bool sheet = at < formula.size() && formula[at] == '!';
+      if (!function && !sheet) {
+        if (const std::optional<std::string> reference =
+                ShiftedReference(formula.substr(start, at - start), rows, columns)) {
+          AppendCellText(shifted, *reference);
+          continue;
+        }
+      }
+    } else {
+      ++at;
     }
+    AppendCellText(shifted, formula.substr(start, at - start));
+  }
+  return shifted;
+}
+
+// Where a shared formula is written out whole: the cells that share it give only its index.
+struct SharedFormula {
+  std::string text;
+  qint64 row;
+  qint64 column;
+};
+
+class WorksheetReader final : public XmlHandler {
+ public:
+  WorksheetReader(const WorkbookParts& parts, const QString& name, SheetBudget& budget)
+      : parts_(parts), sheet_(name, budget) {}
+
+  // The worksheet's table, or why there is none.
+  Outcome Read(ZipPackage& package, const QString& part, std::optional<Table>& table) {
+    const ZipPackage::Entry entry = ParseEntry(package, part, parser_);
     if (outcome_ != Outcome::Read) return outcome_;
-    if (xml_.hasError()) return Outcome::Damaged;
-    if (cut_ != nullptr) {
-      // Each row found where the cut was made was read as one; the cut rows go back where they
-      // were cut, numbered as they say.
-      if (!cutFound_ || rowTags_ != cut_->outerRows || !inner_->PutInto(sheet_, cutAt_, 0))
-        return Outcome::Damaged;
-    }
-    return Outcome::Read;
+    if (entry != ZipPackage::Entry::Read) return OutcomeOf(entry);
+    table = sheet_.Finish();
+    return table ? Outcome::Read : Outcome::TooManyCells;
   }
 
-  // The inner XML of a cut: the rows in its one element.
-  std::optional<CutRowsRead> ReadCutRows() {
-    cutRows_ = true;
-    if (!xml_.readNextStartElement()) return std::nullopt;
-    ReadRows();
-    while (!xml_.atEnd()) xml_.readNext();
-    if (outcome_ != Outcome::Read || xml_.hasError()) return std::nullopt;
-    return CutRowsRead{0, rowTags_};
+  void Start(const XmlElement& element) override {
+    const std::string_view local = element.name.local;
+    switch (places_.empty() ? Place::Outside : places_.back()) {
+      case Place::Outside:
+        return places_.push_back(Place::Worksheet);
+      case Place::Worksheet:
+        if (local == "sheetData") return places_.push_back(Place::SheetData);
+        break;
+      case Place::SheetData:
+        if (local == "row") return StartRow(element);
+        break;
+      case Place::Row:
+        if (local == "c") return StartCell(element);
+        break;
+      case Place::Cell:
+        if (local == "v") {
+          hasValue_ = true;
+          value_.clear();
+          return places_.push_back(Place::Value);
+        }
+        if (local == "is") {
+          item_.Clear();
+          return places_.push_back(Place::Item);
+        }
+        if (local == "f") return StartFormula(element);
+        break;
+      case Place::Value:
+        // A value holds text alone.
+        return Stop(Outcome::Damaged);
+      case Place::Item:
+        if (item_.Start(element.name, parser_)) {
+          if (item_.Broken()) outcome_ = Outcome::Damaged;
+          return places_.push_back(Place::Item);
+        }
+        break;
+      case Place::Formula:
+        break;
+    }
+    parser_.SkipElement();
+  }
+
+  void End(XmlName /*name*/) override {
+    const Place place = places_.back();
+    places_.pop_back();
+    if (place == Place::Item) {
+      item_.End();
+    } else if (place == Place::Cell) {
+      EndCell();
+    }
+  }
+
+  void Text(std::string_view text) override {
+    if (places_.empty()) return;
+    switch (places_.back()) {
+      case Place::Value:
+        AppendCellText(value_, text);
+        break;
+      case Place::Formula:
+        AppendCellText(formula_, text);
+        break;
+      case Place::Item:
+        item_.Text(text);
+        break;
+      default:
+        break;
+    }
   }
 
  private:
-  void ReadRows() {
-    qint64 row = -1;
-    while (xml_.readNextStartElement()) {
-      if (!Named(xml_, QLatin1StringView("row"))) {
-        xml_.skipCurrentElement();
-        continue;
-      }
-      // The rows on either side of a cut must say their numbers: the count of the rows before
-      // them is in the other part.
-      bool mustBeNumbered = cutRows_ && rowTags_ == 0;
-      if (cut_ != nullptr && rowTags_ == cut_->rowsBeforeCut) {
-        cutFound_ = true;
-        cutAt_ = sheet_.PutCount();
-        mustBeNumbered = true;
-      }
-      ++rowTags_;
+  enum class Place : std::uint8_t {
+    Outside,
+    Worksheet,
+    SheetData,
+    Row,
+    Cell,
+    Value,
+    Item,
+    Formula
+  };
+
+  void StartRow(const XmlElement& element) {
+    if (const char* number = element.Attribute(kNoNamespace, "r")) {
       bool numbered = false;
-      const qint64 number = xml_.attributes().value(QLatin1StringView("r")).toLongLong(&numbered);
-      if (!numbered && mustBeNumbered) {
-        Stop(Outcome::Damaged);
-        return;
-      }
-      row = numbered ? number - 1 : row + 1;
-      ReadCells(row);
+      const qint64 r = QByteArrayView(number).toLongLong(&numbered);
+      if (!numbered || r < 1 || r > kMaxSheetPlace) return Stop(Outcome::Damaged);
+      row_ = r - 1;
+    } else {
+      ++row_;
     }
+    column_ = -1;
+    places_.push_back(Place::Row);
   }
 
-  void ReadCells(qint64 row) {
-    qint64 column = -1;
-    while (xml_.readNextStartElement()) {
-      if (!Named(xml_, QLatin1StringView("c"))) {
-        xml_.skipCurrentElement();
-        continue;
-      }
-      // Read once a cell: each call of attributes() copies them all.
-      const QXmlStreamAttributes attributes = xml_.attributes();
-      const QStringView reference = attributes.value(QLatin1StringView("r"));
-      if (reference.isEmpty()) {
-        ++column;
-      } else if (const std::optional<qint64> named = ColumnOf(reference)) {
-        column = *named;
-      } else {
-        Stop(Outcome::Damaged);
-        return;
-      }
-      std::optional<TableCell> cell = ReadCell(attributes.value(QLatin1StringView("t")),
-                                               attributes.value(QLatin1StringView("s")).toInt());
-      if (!cell) {
-        Stop(Outcome::Damaged);
-        return;
-      }
-      if (cell->kind != TableCell::Kind::Empty && !sheet_.Put(row, column, std::move(*cell))) {
-        Stop(Outcome::TooManyCells);
-        return;
-      }
+  void StartCell(const XmlElement& element) {
+    const std::string_view reference = element.Value(kNoNamespace, "r");
+    if (reference.empty()) {
+      ++column_;
+    } else if (const std::optional<qint64> named = ColumnOf(reference)) {
+      column_ = *named;
+    } else {
+      return Stop(Outcome::Damaged);
     }
+    type_ = element.Value(kNoNamespace, "t");
+    style_ = QByteArrayView(element.Value(kNoNamespace, "s")).toInt();
+    hasValue_ = false;
+    hasFormula_ = false;
+    value_.clear();
+    formula_.clear();
+    item_.Clear();
+    places_.push_back(Place::Cell);
   }
 
-  // At a <c> of the given type and style: its value, to its end; nothing for a reference to a
-  // shared string that is not there.
-  std::optional<TableCell> ReadCell(QStringView type, int style) {
-    QString value;
-    QString inlineText;
-    while (xml_.readNextStartElement()) {
-      if (Named(xml_, QLatin1StringView("v"))) {
-        value = xml_.readElementText();
-      } else if (Named(xml_, QLatin1StringView("is"))) {
-        inlineText = ReadStringItem(xml_);
-      } else {
-        xml_.skipCurrentElement();
+  // At an <f>: its text, or the index of the shared formula whose text it takes.
+  void StartFormula(const XmlElement& element) {
+    hasFormula_ = true;
+    formula_.clear();
+    shared_ = element.Value(kNoNamespace, "t") == "shared";
+    sharedIndex_ = shared_ ? element.Value(kNoNamespace, "si") : std::string_view();
+    places_.push_back(Place::Formula);
+  }
+
+  void EndCell() {
+    if (shared_ && hasFormula_) {
+      // The cell that writes the formula out gives it to the others; they shift its references.
+      if (!formula_.empty()) {
+        sharedFormulas_.insert_or_assign(sharedIndex_, SharedFormula{formula_, row_, column_});
+      } else if (const auto found = sharedFormulas_.find(sharedIndex_);
+                 found != sharedFormulas_.end()) {
+        formula_ = ShiftedFormula(found->second.text, row_ - found->second.row,
+                                  column_ - found->second.column);
       }
     }
-    if (type == QLatin1StringView("inlineStr")) return Text(inlineText);
-    if (type == QLatin1StringView("s")) {
+    shared_ = false;
+    std::optional<TableCell> cell = CellValue();
+    if (!cell) return Stop(Outcome::Damaged);
+    if (cell->kind != TableCell::Kind::Empty && !sheet_.Put(row_, column_, std::move(*cell)))
+      Stop(Outcome::TooManyCells);
+  }
+
+  // The cell just read: its value, to its end; nothing for a reference to a shared string that is
+  // not there.
+  std::optional<TableCell> CellValue() {
+    if (hasFormula_ && !hasValue_ && type_ != "inlineStr") {
+      std::string text = "=";
+      AppendCellText(text, formula_);
+      return TableCell{TableCell::Kind::Formula, std::move(text)};
+    }
+    if (type_ == "inlineStr") return Text(std::move(item_.Value()));
+    if (type_ == "s") {
       bool ok = false;
-      const qsizetype index = value.toLongLong(&ok);
+      const qint64 index = QByteArrayView(value_).trimmed().toLongLong(&ok);
       if (!ok || index < 0 || index >= std::ssize(parts_.sharedStrings)) return std::nullopt;
-      return Text(QString::fromStdString(parts_.sharedStrings[static_cast<std::size_t>(index)]));
+      return Text(parts_.sharedStrings[static_cast<std::size_t>(index)]);
     }
-    if (value.isEmpty()) return TableCell{};
-    if (type == QLatin1StringView("str") || type == QLatin1StringView("e")) return Text(value);
-    if (type == QLatin1StringView("b")) {
-      return TableCell{TableCell::Kind::Boolean,
-                       value == QLatin1StringView("1") ? "PRAVDA" : "NEPRAVDA"};
+    if (value_.empty()) return TableCell{};
+    if (type_ == "str" || type_ == "e") return Text(std::move(value_));
+    if (type_ == "b")
+      return TableCell{TableCell::Kind::Boolean, value_ == "1" ? "PRAVDA" : "NEPRAVDA"};
+    if (type_ == "d") {
+      std::ranges::replace(value_, 'T', ' ');
+      return TableCell{TableCell::Kind::Date, std::move(value_)};
     }
-    if (type == QLatin1StringView("d")) {
-      return TableCell{TableCell::Kind::Date, value.replace(u'T', u' ').toStdString()};
-    }
-    const NumberFormat format = style >= 0 && style < std::ssize(parts_.cellFormats)
-                                    ? parts_.cellFormats[static_cast<std::size_t>(style)]
+    const NumberFormat format = style_ >= 0 && style_ < std::ssize(parts_.cellFormats)
+                                    ? parts_.cellFormats[static_cast<std::size_t>(style_)]
                                     : NumberFormat::Number;
-    const std::string digits = value.toStdString();
     if (format != NumberFormat::Number) {
       double serial = 0;
-      const auto [end, error] =
-          std::from_chars(digits.data(), digits.data() + digits.size(), serial);
-      if (error == std::errc() && end == digits.data() + digits.size()) {
+      const char* const end = value_.data() + value_.size();
+      const auto [stop, error] = std::from_chars(value_.data(), end, serial);
+      if (error == std::errc() && stop == end) {
         return TableCell{
             format == NumberFormat::Time ? TableCell::Kind::Time : TableCell::Kind::Date,
             SerialText(serial, format, parts_.from1904)};
       }
     }
-    return TableCell{TableCell::Kind::Number, digits};
+    return TableCell{TableCell::Kind::Number, std::move(value_)};
   }
 
-  static TableCell Text(const QString& text) {
-    if (text.trimmed().isEmpty()) return {};
-    return {TableCell::Kind::Text, text.toStdString()};
+  static TableCell Text(std::string text) {
+    if (IsBlank(text)) return {};
+    return {TableCell::Kind::Text, std::move(text)};
   }
 
   void Stop(Outcome outcome) {
     outcome_ = outcome;
-    xml_.raiseError(QStringLiteral("stopped"));
+    parser_.Stop();
   }
 
-  XmlReader xml_;
   const WorkbookParts& parts_;
-  SheetBuilder& sheet_;
+  SheetBuilder sheet_;
+  XmlParser parser_{*this};
   Outcome outcome_ = Outcome::Read;
-
-  qint64 rowTags_ = 0;    // the <row> elements read
-  bool cutRows_ = false;  // whether the XML is a cut's rows
-  // Where rows were cut out of the XML for another thread, and where they go back.
-  const RowCut* cut_ = nullptr;
-  CutRowsReader* inner_ = nullptr;
-  bool cutFound_ = false;
-  std::size_t cutAt_ = 0;
+  std::vector<Place> places_;
+  qint64 row_ = -1;
+  qint64 column_ = -1;
+  // The cell being read.
+  std::string type_;
+  int style_ = 0;
+  bool hasValue_ = false;
+  std::string value_;
+  StringItem item_;
+  bool hasFormula_ = false;
+  bool shared_ = false;
+  std::string sharedIndex_;
+  std::string formula_;
+  std::map<std::string, SharedFormula> sharedFormulas_;
 };
 
-// A worksheet's table, or why there is none.
-struct WorksheetTable {
-  Outcome outcome = Outcome::Read;
-  std::optional<Table> table;
-};
-
-WorksheetTable ReadWorksheet(const QByteArray& bytes, const WorkbookParts& parts,
-                             const QString& name, SheetBudget& budget) {
-  SheetBuilder sheet(name, budget);
-  if (const Outcome outcome = WorksheetReader({bytes}, parts, sheet).Read();
-      outcome != Outcome::Read)
-    return {outcome, {}};
-  std::optional<Table> table = sheet.Finish();
-  if (!table) return {Outcome::TooManyCells, {}};
-  return {Outcome::Read, std::move(table)};
-}
-
-// With the later half of a long worksheet's rows read by a second thread; nothing where the XML
-// gives no cut or is not read whole in two, which a reading by one thread then tells about.
-std::optional<Table> ReadWorksheetInTwo(const QByteArray& bytes, const WorkbookParts& parts,
-                                        const QString& name, SheetBudget& budget) {
-  const std::optional<RowCut> cut =
-      CutRows(bytes, {}, QLatin1StringView("row"), QLatin1StringView("sheetData"));
-  if (!cut) return std::nullopt;
-  SheetBudget outerBudget = budget;
-  try {
-    CutRowsReader inner(*cut, budget,
-                        [&parts](std::vector<QByteArrayView> xml, SheetBuilder& sheet) {
-                          return WorksheetReader(std::move(xml), parts, sheet).ReadCutRows();
-                        });
-    SheetBuilder sheet(name, outerBudget);
-    if (WorksheetReader(*cut, parts, sheet, inner).Read() != Outcome::Read) return std::nullopt;
-    std::optional<Table> table = sheet.Finish();
-    if (table) budget = outerBudget;
-    return table;
-  } catch (const std::system_error&) {
-    return std::nullopt;  // no thread to start
+class WorkbookReader final : public ElementsReader {
+ public:
+  void Start(const XmlElement& element) override {
+    if (element.name.local == "workbookPr") {
+      const QString value = Attribute(element, "date1904");
+      from1904 = value == QLatin1StringView("1") || value == QLatin1StringView("true");
+    } else if (element.name.local == "sheet") {
+      // Its relationship: the attribute "id" of the relationships' namespace.
+      sheets.push_back(
+          {Attribute(element, "name"), QString::fromUtf8(element.AttributeInSomeNamespace("id"))});
+    }
   }
-}
-
-Outcome OutcomeOf(ZipPackage::Entry entry) {
-  switch (entry) {
-    case ZipPackage::Entry::Encrypted:
-      return Outcome::Encrypted;
-    case ZipPackage::Entry::TooLarge:
-      return Outcome::TooLarge;
-    case ZipPackage::Entry::Read:
-    case ZipPackage::Entry::Missing:
-    case ZipPackage::Entry::Damaged:
-      break;
-  }
-  return Outcome::Damaged;
-}
-
-struct SheetEntry {
-  QString name;
-  QString relationship;
+  struct Sheet {
+    QString name;
+    QString relationship;
+  };
+  std::vector<Sheet> sheets;
+  bool from1904 = false;
 };
 
 }  // namespace
@@ -471,7 +653,7 @@ std::string SerialText(double serial, NumberFormat format, bool from1904) {
   return date.toStdString();
 }
 
-SheetsReading ReadXlsxPackage(ZipPackage& package, SheetBudget& budget, int threads) {
+SheetsReading ReadXlsxPackage(ZipPackage& package, SheetBudget& budget) {
   QByteArray bytes;
   QString workbookPart = QStringLiteral("xl/workbook.xml");
   if (package.Read(QStringLiteral("_rels/.rels"), bytes) == ZipPackage::Entry::Read) {
@@ -480,70 +662,53 @@ SheetsReading ReadXlsxPackage(ZipPackage& package, SheetBudget& budget, int thre
         workbookPart = relationship.target;
     }
   }
-  if (const ZipPackage::Entry entry = package.Read(workbookPart, bytes);
-      entry != ZipPackage::Entry::Read) {
-    return {entry == ZipPackage::Entry::Missing ? Outcome::NotSpreadsheet : OutcomeOf(entry), {}};
-  }
-
-  WorkbookParts parts;
-  std::vector<SheetEntry> sheets;
+  WorkbookReader workbook;
   {
-    XmlReader xml(bytes);
-    while (!xml.atEnd()) {
-      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-      if (Named(xml, QLatin1StringView("workbookPr"))) {
-        const QString value = Attribute(xml, QLatin1StringView("date1904"));
-        parts.from1904 = value == QLatin1StringView("1") || value == QLatin1StringView("true");
-      } else if (Named(xml, QLatin1StringView("sheet"))) {
-        sheets.push_back({Attribute(xml, QLatin1StringView("name")), RelationshipId(xml)});
-      }
+    XmlParser parser(workbook);
+    if (const ZipPackage::Entry entry = ParseEntry(package, workbookPart, parser);
+        entry != ZipPackage::Entry::Read) {
+      return {entry == ZipPackage::Entry::Missing ? Outcome::NotSpreadsheet : OutcomeOf(entry), {}};
     }
-    if (xml.hasError()) return {Outcome::Damaged, {}};
   }
+  WorkbookParts parts;
+  parts.from1904 = workbook.from1904;
 
-  QByteArray relationshipBytes;
-  if (const ZipPackage::Entry entry =
-          package.Read(RelationshipsOf(workbookPart), relationshipBytes);
+  if (const ZipPackage::Entry entry = package.Read(RelationshipsOf(workbookPart), bytes);
       entry != ZipPackage::Entry::Read) {
     return {OutcomeOf(entry), {}};
   }
   const QHash<QString, Relationship> relationships =
-      ReadRelationships(relationshipBytes, FolderOf(workbookPart));
+      ReadRelationships(bytes, FolderOf(workbookPart));
   for (const Relationship& relationship : relationships) {
     if (HasType(relationship, QLatin1StringView("sharedStrings"))) {
-      if (const ZipPackage::Entry entry = package.Read(relationship.target, bytes);
-          entry != ZipPackage::Entry::Read)
-        return {OutcomeOf(entry), {}};
-      std::optional<std::vector<std::string>> strings = ReadSharedStrings(bytes);
-      if (!strings) return {Outcome::Damaged, {}};
-      parts.sharedStrings = std::move(*strings);
+      SharedStringsReader strings(budget.cells);
+      const ZipPackage::Entry entry = ParseEntry(package, relationship.target, strings.parser);
+      if (strings.tooMany) return {Outcome::TooManyCells, {}};
+      if (strings.Broken()) return {Outcome::Damaged, {}};
+      if (entry != ZipPackage::Entry::Read) return {OutcomeOf(entry), {}};
+      parts.sharedStrings = std::move(strings.strings);
     } else if (HasType(relationship, QLatin1StringView("styles"))) {
-      if (const ZipPackage::Entry entry = package.Read(relationship.target, bytes);
-          entry != ZipPackage::Entry::Read)
+      // Styles that are no XML to the end give what they give: they only tell dates from numbers.
+      CellFormatsReader styles;
+      const ZipPackage::Entry entry = ParseEntry(package, relationship.target, styles.parser);
+      if (entry != ZipPackage::Entry::Read && !styles.parser.Broken())
         return {OutcomeOf(entry), {}};
-      parts.cellFormats = ReadCellFormats(bytes);
+      parts.cellFormats = std::move(styles.formats);
     }
   }
 
   SheetsReading result;
-  for (const SheetEntry& entry : sheets) {
-    const auto found = relationships.constFind(entry.relationship);
+  for (const WorkbookReader::Sheet& sheet : workbook.sheets) {
+    const auto found = relationships.constFind(sheet.relationship);
     if (found == relationships.constEnd()) return {Outcome::Damaged, {}};
     // Chart sheets and dialog sheets hold no cells.
     if (!HasType(*found, QLatin1StringView("worksheet"))) continue;
-    if (const ZipPackage::Entry read = package.Read(found->target, bytes);
-        read != ZipPackage::Entry::Read)
-      return {OutcomeOf(read), {}};
-    if (threads > 1) {
-      if (std::optional<Table> table = ReadWorksheetInTwo(bytes, parts, entry.name, budget)) {
-        result.sheets.push_back(std::move(*table));
-        result.readers = 2;
-        continue;
-      }
-    }
-    WorksheetTable read = ReadWorksheet(bytes, parts, entry.name, budget);
-    if (read.outcome != Outcome::Read) return {read.outcome, {}};
-    result.sheets.push_back(std::move(*read.table));
+    std::optional<Table> table;
+    if (const Outcome outcome =
+            WorksheetReader(parts, sheet.name, budget).Read(package, found->target, table);
+        outcome != Outcome::Read)
+      return {outcome, {}};
+    result.sheets.push_back(std::move(*table));
   }
   return result;
 }

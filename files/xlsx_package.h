@@ -10,10 +10,12 @@ namespace statistika::files {
 // The worksheets the workbook names (xl/workbook.xml and its relationships), in its order and by
 // its names; chart sheets are passed over. A cell is what its type and its style say: a number
 // whose format shows a date or a time is that; any other number is the decimal its <v> holds; a
-// shared string, an inline string and a formula's string are texts; a formula's number is the
-// value last computed. With two threads or more, a long worksheet's rows are read in two halves
-// side by side.
-SheetsReading ReadXlsxPackage(ZipPackage& package, SheetBudget& budget, int threads = 1);
+// shared string, an inline string, a formula's string and an error («#N/A») are texts; a
+// formula's number is the value last computed. A formula saved without its value (an <f> and no
+// <v>) is a formula, «=B2*2»; a cell that shares another's formula reads it with its relative
+// references moved as far as the cell lies from the other. The worksheets are parsed as they are
+// unpacked.
+SheetsReading ReadXlsxPackage(ZipPackage& package, SheetBudget& budget);
 
 // What a number format shows: a number, a date (and maybe a time of day), or a time alone. By
 // the built-in format's id, or by the letters of a format's code outside its quoted texts.

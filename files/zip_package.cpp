@@ -4,9 +4,6 @@
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
-#include <sys/mman.h>
-
-#include <cstdint>
 
 namespace statistika::files {
 
@@ -16,18 +13,6 @@ namespace {
 constexpr qint64 kPieceBytes = 64 * 1024;
 // The general purpose flag of an entry encrypted by the zip's own scheme.
 constexpr quint16 kEncryptedFlag = 0x0001;
-
-// Huge pages for the whole 2 MiB pages inside a large buffer not yet written: its megabytes are
-// then taken from the system a few pieces at a time instead of in thousands of 4 KiB pages, each
-// of which costs a fault. Only advice: where the system has no huge pages it changes nothing.
-void AdviseHugePages(char* data, qsizetype size) {
-  constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
-  if (size < static_cast<qsizetype>(2 * kHugePage)) return;
-  const auto start = reinterpret_cast<std::uintptr_t>(data);
-  const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-  const std::uintptr_t end = (start + static_cast<std::uintptr_t>(size)) & ~(kHugePage - 1);
-  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-}
 
 }  // namespace
 
@@ -45,6 +30,14 @@ bool ZipPackage::Has(const QString& name) const {
 
 ZipPackage::Entry ZipPackage::Read(const QString& name, QByteArray& contents) {
   contents.clear();
+  return Read(name, [&contents](QByteArrayView piece) {
+    contents.append(piece);
+    return true;
+  });
+}
+
+ZipPackage::Entry ZipPackage::Read(const QString& name,
+                                   const std::function<bool(QByteArrayView piece)>& take) {
   if (!open_ || !zip_->setCurrentFile(name, QuaZip::csInsensitive)) return Entry::Missing;
   QuaZipFileInfo64 info;
   if (!zip_->getCurrentFileInfo(&info)) return Entry::Damaged;
@@ -54,8 +47,6 @@ ZipPackage::Entry ZipPackage::Read(const QString& name, QByteArray& contents) {
 
   QuaZipFile file(zip_.get());
   if (!file.open(QIODevice::ReadOnly)) return Entry::Damaged;
-  contents.reserve(static_cast<qsizetype>(info.uncompressedSize));
-  AdviseHugePages(contents.data(), contents.capacity());
   char piece[kPieceBytes];
   for (;;) {
     const qint64 got = file.read(piece, kPieceBytes);
@@ -63,7 +54,7 @@ ZipPackage::Entry ZipPackage::Read(const QString& name, QByteArray& contents) {
     if (got == 0) break;
     if (got > left_) return Entry::TooLarge;
     left_ -= got;
-    contents.append(piece, static_cast<qsizetype>(got));
+    if (!take(QByteArrayView(piece, static_cast<qsizetype>(got)))) return Entry::Stopped;
   }
   // Closing checks the CRC of all that was read.
   file.close();

@@ -6,7 +6,9 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QuaZip;
@@ -31,8 +33,12 @@ class ZipPackage {
     Damaged,    // a compression method QuaZip cannot read, broken data, a wrong CRC
     Encrypted,  // the zip's own encryption
     TooLarge,   // the entries read would unpack to more than maxUnpacked
+    Stopped,    // the one taking the pieces wanted no more
   };
   Entry Read(const QString& name, QByteArray& contents);
+  // The entry's bytes a piece at a time, as they are inflated, to take, which returns whether it
+  // wants more. The CRC is checked once all are taken.
+  Entry Read(const QString& name, const std::function<bool(QByteArrayView piece)>& take);
 
  private:
   QBuffer device_;

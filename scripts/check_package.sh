@@ -50,6 +50,12 @@ if ! dpkg-deb -f "$deb" Depends | grep -q 'libquazip1-qt6'; then
   exit 1
 fi
 
+# Their XML is parsed by expat.
+if ! dpkg-deb -f "$deb" Depends | grep -q 'libexpat1'; then
+  echo "the package does not depend on libexpat1: $(dpkg-deb -f "$deb" Depends)" >&2
+  exit 1
+fi
+
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config clang-format-14 git
   qt6-base-dev qt6-svg-dev libgl-dev qt6-wayland qt6-translations-l10n
-  libgmp-dev libboost-math-dev libquazip1-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libgmp-dev libboost-math-dev libquazip1-qt6-dev libexpat1-dev libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
   fonts-wine fonts-dejavu-core
   fonts-dejavu-extra fonts-liberation2

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Tables without a window: a pasted table and an English CSV file of 10,000 rows and 5 columns
-// read to their columns, a column of 10,000 numbers to its list, and
-// workbooks of 10,000 rows read from their bytes by one thread or two, each with the columns the
-// dialog offers.
+// read to their columns, a column of 10,000 numbers to its list, and workbooks of 10,000 rows
+// read from their bytes, each with the columns the dialog offers.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -51,7 +50,7 @@ void BM_ReadColumnText(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadColumnText)->Unit(benchmark::kMillisecond);
 
-// /0: an .ods, /1: an .xlsx; then the threads that may read it, 1 or 2.
+// /0: an .ods, /1: an .xlsx.
 void BM_ReadWorkbook(benchmark::State& state) {
   QTemporaryDir dir;
   const bool xlsx = state.range(0) == 1;
@@ -59,20 +58,14 @@ void BM_ReadWorkbook(benchmark::State& state) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("not written");
   const QByteArray bytes = file.readAll();
-  WorkbookLimits limits;
-  limits.threads = static_cast<int>(state.range(1));
   for (auto _ : state) {
-    const WorkbookReading read = ReadWorkbook(path, bytes, kNothingAdded, limits);
+    const WorkbookReading read = ReadWorkbook(path, bytes);
     if (read.sheets.empty()) state.SkipWithError("not read");
     benchmark::DoNotOptimize(ColumnChoices(read.sheets.front(), core::ItemList::kCapacity));
   }
   state.SetLabel(xlsx ? ".xlsx" : ".ods");
 }
-BENCHMARK(BM_ReadWorkbook)
-    ->ArgsProduct({{0, 1}, {1, 2}})
-    ->ArgNames({"xlsx", "threads"})
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWorkbook)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

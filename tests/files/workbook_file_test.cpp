@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Workbooks opened or dropped as lists: the .ods and .xlsx that LibreOffice wrote
 // (tests/files/workbooks, made by its make_workbooks.sh), and packages built here to show what
-// is refused: damaged, encrypted, legacy, of another kind, too large unpacked, too many cells.
+// is refused: damaged, encrypted, legacy, of another kind, too large unpacked, too many cells,
+// XML that is broken or brings a document type.
 #include "files/workbook_file.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,43 @@ TEST_P(SavedWorkbook, OfOneColumnIsAList) {
   EXPECT_EQ(ColumnValues(read.sheets[0], 0), (std::vector<double>{7, 9.5, 10}));
 }
 
+// Formulas whose results are errors give the errors' texts.
+TEST_P(SavedWorkbook, GivesErrorsAsTexts) {
+  const WorkbookReading read = Read(Name("chyby").c_str());
+  ASSERT_EQ(read.sheets.size(), 1u);
+  const Table& sheet = read.sheets[0];
+  ASSERT_EQ(sheet.RowCount(), 6);
+  const struct {
+    TableCell::Kind kind;
+    std::string text;
+  } results[] = {
+      {TableCell::Kind::Text, "#DIV/0!"}, {TableCell::Kind::Text, "#N/A"},
+      {TableCell::Kind::Text, "#VALUE!"}, {TableCell::Kind::Text, "#NAME?"},
+      {TableCell::Kind::Number, "6"},
+  };
+  for (int row = 1; row <= 5; ++row) {
+    SCOPED_TRACE(testing::Message() << "row " << row);
+    EXPECT_EQ(sheet.At(row, 1).kind, results[row - 1].kind);
+    EXPECT_EQ(sheet.At(row, 1).text, results[row - 1].text);
+  }
+}
+
+// A long sheet: 1500 rows of a name, a measurement and its double by a formula, every seventh
+// row's measurement a gap.
+TEST_P(SavedWorkbook, ReadsALongSheet) {
+  const WorkbookReading read = Read(Name("dlouhy").c_str());
+  ASSERT_EQ(read.sheets.size(), 1u);
+  const Table& sheet = read.sheets[0];
+  EXPECT_EQ(sheet.RowCount(), 1501);
+  const ColumnReading lengths = ReadTableColumn(sheet, 1, 10'000);
+  EXPECT_EQ(lengths.values.size(), 1500u - 214u);
+  EXPECT_EQ(lengths.emptyCells, 214);
+  EXPECT_EQ(lengths.values.back(), 500);
+  // Sample 999 in row 1000: its measurement and the formula's value.
+  EXPECT_EQ(sheet.At(999, 1).text, "963.99");
+  EXPECT_EQ(sheet.At(999, 2).text, "1927.98");
+}
+
 INSTANTIATE_TEST_SUITE_P(LibreOffice, SavedWorkbook, ::testing::Values("ods", "xlsx"));
 
 struct Refusal {
@@ -232,6 +270,41 @@ TEST(ReadWorkbook, RefusesWithACzechMessage) {
     const WorkbookReading read = ReadWorkbook(c.path, c.bytes, kListNotOpened, c.limits);
     EXPECT_EQ(read.warning,
               QStringLiteral("POZOR, ") + c.message + QStringLiteral(", seznam nebyl otevřen."));
+    EXPECT_TRUE(read.sheets.empty());
+  }
+}
+
+// XML that is no sheet's, wherever the parser finds it, is a damaged workbook.
+TEST(ReadWorkbook, RefusesBrokenXmlAsDamaged) {
+  QByteArray rows;
+  for (int k = 0; k < 2000; ++k) rows += "<table:table-row>" + kNumberCell + "</table:table-row>";
+  // Entities that would expand to a gigabyte: a document type, which no workbook has.
+  const QByteArray laughs =
+      "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\">"
+      "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+      "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+      "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">"
+      "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\"><!ENTITY i "
+      "\"&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;\">]>" +
+      OdsContent(
+          "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>&i;"
+          "</text:p></table:table-cell></table:table-row>")
+          .sliced(38);
+  const struct {
+    const char* name;
+    QByteArray zip;
+  } cases[] = {
+      {"a document type",
+       Zip({{QStringLiteral("mimetype"), kOdsType}, {QStringLiteral("content.xml"), laughs}})},
+      {"a prefix declared nowhere", Ods("<table:table-row><x:c/></table:table-row>")},
+      {"an end that is not the element's, far in",
+       Ods(rows + "<table:table-row></table:table-cell>" + rows)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WorkbookReading read = ReadWorkbook(QStringLiteral("/x/a.ods"), c.zip);
+    EXPECT_EQ(read.warning, QStringLiteral("POZOR, sešit „/x/a.ods“ je poškozený a nelze jej "
+                                           "přečíst, nic nebylo přidáno."));
     EXPECT_TRUE(read.sheets.empty());
   }
 }

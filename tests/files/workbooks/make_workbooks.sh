@@ -80,8 +80,22 @@ row() { printf '    <table:table-row>%s</table:table-row>\n' "$*"; }
   echo "$footer"
 } >"$work/sloupec.fods"
 
+# Formulas whose results are errors, beside one whose result is a number.
+{
+  echo "$header"
+  echo '   <table:table table:name="Chyby">'
+  row "$(text Vzorec)$(text Výsledek)"
+  row "$(text 'podíl nulou')$(error '1/0')"
+  row "$(text 'chybějící hodnota')$(error 'NA()')"
+  row "$(text 'text místo čísla')$(error '&quot;a&quot;+1')"
+  row "$(text 'neznámá funkce')$(error 'NEEXISTUJE(1)')"
+  row "$(text 'číslo')$(error '2*3')"
+  echo '   </table:table>'
+  echo "$footer"
+} >"$work/chyby.fods"
+
 # A long sheet, 1500 rows of a name, a measurement and its double, with a gap in every seventh
-# row: long enough to be read by two threads.
+# row.
 {
   echo "$header"
   echo '   <table:table table:name="Dlouhý">'
@@ -105,13 +119,13 @@ row() { printf '    <table:table-row>%s</table:table-row>\n' "$*"; }
 # LibreOffice takes its own profile, so that it neither needs nor touches the user's.
 office=(soffice -env:UserInstallation=file://"$work"/profile --headless)
 "${office[@]}" --convert-to ods --outdir "$work" "$work/tabulka.fods" "$work/sloupec.fods" \
-  "$work/dlouhy.fods"
+  "$work/chyby.fods" "$work/dlouhy.fods"
 "${office[@]}" --convert-to xlsx --outdir "$work" "$work/tabulka.fods" "$work/sloupec.fods" \
-  "$work/dlouhy.fods"
+  "$work/chyby.fods" "$work/dlouhy.fods"
 "${office[@]}" --convert-to xls --outdir "$work" "$work/sloupec.fods"
 
 cp "$work/tabulka.ods" "$work/tabulka.xlsx" "$work/sloupec.ods" "$work/sloupec.xlsx" \
-  "$work/dlouhy.ods" "$work/dlouhy.xlsx" .
+  "$work/chyby.ods" "$work/chyby.xlsx" "$work/dlouhy.ods" "$work/dlouhy.xlsx" .
 cp "$work/sloupec.xls" stary.xls
 # A download broken off: the first half of a workbook, without the zip's directory at its end.
 head -c "$(($(stat -c %s tabulka.xlsx) / 2))" tabulka.xlsx >poskozeny.xlsx

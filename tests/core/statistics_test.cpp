@@ -2,7 +2,6 @@
 #include "core/statistics.h"
 
 #include <gtest/gtest.h>
-#include <quadmath.h>
 
 #include <bit>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "list_of.h"
+#include "quad.h"
 #include "separator.h"
 
 namespace statistika::core {
@@ -151,8 +151,8 @@ TEST(ComputeSummary, SumAndMeanAreTheTrueValuesRoundedOnce) {
 }
 
 // The exact sum of doubles whose exponents span fewer than 113 bits, as decimal data do.
-__float128 QuadSum(const std::vector<double>& items) {
-  __float128 sum = 0;
+Quad QuadSum(const std::vector<double>& items) {
+  Quad sum = 0;
   for (double v : items) sum += v;
   return sum;
 }
@@ -181,9 +181,9 @@ TEST(ComputeSummary, LongDecimalListsShowTheirTrueSumAndMean) {
   ScopedSeparator comma(U',');
   for (const Case& c : cases) {
     const Statistics s = SummaryOf(c.items);
-    const __float128 exact = QuadSum(c.items);
+    const Quad exact = QuadSum(c.items);
     EXPECT_EQ(s.Sum, static_cast<double>(exact)) << c.name;
-    EXPECT_EQ(s.Mean, static_cast<double>(exact / static_cast<__float128>(c.items.size())))
+    EXPECT_EQ(s.Mean, static_cast<double>(exact / static_cast<Quad>(c.items.size())))
         << c.name;
     EXPECT_EQ(FormatNumber(s.Sum), c.sum) << c.name;
     EXPECT_EQ(FormatNumber(s.Mean), c.mean) << c.name;
@@ -278,10 +278,10 @@ TEST(ComputeSummary, GeometricMeanOfEqualItemsIsTheirValueToTheLastDigitShown) {
 
 // The true geometric mean, to far more digits than a double has: each logarithm, their sum and
 // the exponential in quadruple precision.
-__float128 QuadGeometricMean(const std::vector<double>& items) {
-  __float128 lnSum = 0;
-  for (double v : items) lnSum += logq(v);
-  return expq(lnSum / static_cast<__float128>(items.size()));
+Quad QuadGeometricMean(const std::vector<double>& items) {
+  Quad lnSum = 0;
+  for (double v : items) lnSum += QuadLog(v);
+  return QuadExp(lnSum / static_cast<Quad>(items.size()));
 }
 
 TEST(ComputeSummary, GeometricMeanIsTheTrueOneRounded) {
@@ -300,12 +300,12 @@ TEST(ComputeSummary, GeometricMeanIsTheTrueOneRounded) {
     for (std::size_t count : {1u, 2u, 3u, 5u, 997u, 10000u}) {
       std::vector<double> items(count);
       for (double& v : items) v = kinds[kind]();
-      const __float128 truth = QuadGeometricMean(items);
+      const Quad truth = QuadGeometricMean(items);
       const double shown = SummaryOf(items).GeometricMean;
       // The rounding of a value within 1/64 of a last unit of the true mean: at most one unit
       // off, and then only when the true mean lies that close to halfway between two doubles.
       const double unit = std::nextafter(shown, kMax) - shown;
-      EXPECT_LE(static_cast<double>(fabsq(shown - truth)), unit * (0.5 + 1.0 / 64))
+      EXPECT_LE(static_cast<double>(QuadAbs(shown - truth)), unit * (0.5 + 1.0 / 64))
           << "kind " << kind << ", " << count << " items";
     }
   }

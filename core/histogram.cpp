@@ -33,7 +33,7 @@ struct ExactExtremes {
 // x × 10^(x's exponent − scale): x's decimal over 10^scale, scale at most its exponent.
 mpz_class DigitsOver(ItemDecimal x, long scale) {
   if (x.significand == 0) return 0;
-  return mpz_class(static_cast<long>(x.significand)) * PowerOfTen(x.exponent - scale);
+  return IntegerOf(x.significand) * PowerOfTen(x.exponent - scale);
 }
 
 // The scale that x's decimal and the extremes' share: the lower of the two; the extremes' for 0,

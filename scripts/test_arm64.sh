@@ -12,7 +12,7 @@ as_root=(env)
 [ "$(id -u)" -eq 0 ] || as_root=(sudo env)
 
 packages=(
-  g++-aarch64-linux-gnu qemu-user cmake make pkg-config qt6-base-dev-tools
+  g++-aarch64-linux-gnu qemu-user qemu-user-binfmt cmake make pkg-config qt6-base-dev-tools
   libgmp-dev:arm64 libboost-math-dev:arm64 libgtest-dev:arm64
   qt6-base-dev:arm64 libquazip1-qt6-dev:arm64
 )
@@ -34,6 +34,14 @@ if [ "$added" = true ] || [ ${#missing[@]} -gt 0 ]; then
   # up to it.
   "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
     "${missing[@]}"
+fi
+
+# The tests start arm64 programs of their own (a death test's child, the recovery copy's writer):
+# the kernel hands those to qemu through binfmt_misc, where no service has registered it.
+binfmt=/proc/sys/fs/binfmt_misc
+if [ ! -e $binfmt/qemu-aarch64 ]; then
+  [ -e $binfmt/register ] || "${as_root[@]}" mount -t binfmt_misc binfmt_misc $binfmt
+  "${as_root[@]}" /lib/systemd/systemd-binfmt /usr/lib/binfmt.d/qemu-aarch64.conf
 fi
 
 dir=build-arm64

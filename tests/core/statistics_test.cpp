@@ -183,8 +183,7 @@ TEST(ComputeSummary, LongDecimalListsShowTheirTrueSumAndMean) {
     const Statistics s = SummaryOf(c.items);
     const Quad exact = QuadSum(c.items);
     EXPECT_EQ(s.Sum, static_cast<double>(exact)) << c.name;
-    EXPECT_EQ(s.Mean, static_cast<double>(exact / static_cast<Quad>(c.items.size())))
-        << c.name;
+    EXPECT_EQ(s.Mean, static_cast<double>(exact / static_cast<Quad>(c.items.size()))) << c.name;
     EXPECT_EQ(FormatNumber(s.Sum), c.sum) << c.name;
     EXPECT_EQ(FormatNumber(s.Mean), c.mean) << c.name;
   }
@@ -308,6 +307,89 @@ TEST(ComputeSummary, GeometricMeanIsTheTrueOneRounded) {
       EXPECT_LE(static_cast<double>(QuadAbs(shown - truth)), unit * (0.5 + 1.0 / 64))
           << "kind " << kind << ", " << count << " items";
     }
+  }
+}
+
+// Every figure of many lists, to the bit, the same on every machine: x86-64 and arm64 (whose long
+// double is another format) give these digests alike. The lists come from the generator's own
+// bits, not from a distribution whose algorithm the library chooses.
+TEST(ComputeSummary, FiguresOfRandomListsAreTheSameOnEveryMachine) {
+  std::mt19937_64 random(2026);
+  const std::function<double()> kinds[] = {
+      // two decimals, 0 to 1000
+      [&] { return static_cast<double>(random() % 100000 + 1) / 100; },
+      // over the whole double range, subnormals and both signs included
+      [&] {
+        const double x = std::ldexp(static_cast<double>((random() >> 11) | 1),
+                                    static_cast<int>(random() % 2000) - 1100);
+        return random() % 2 == 0 ? x : -x;
+      },
+      // positive and close together, far from 1
+      [&] { return std::ldexp(static_cast<double>((random() >> 40) | (1ull << 40)), 600); },
+  };
+  struct Digest {
+    const char* figure;
+    std::function<double(const Statistics&)> of;
+    std::uint64_t expected;
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  };
+  Digest digests[] = {
+      {"sum", [](const Statistics& s) { return s.Sum; }, 0xE9D619DC618E9631u},
+      {"mean", [](const Statistics& s) { return s.Mean; }, 0x51B4217566E6343Eu},
+      {"geometric mean", [](const Statistics& s) { return s.GeometricMean; }, 0x22584CFCA9069D97u},
+      {"median", [](const Statistics& s) { return s.Median; }, 0x8EB3DE5FF81F76C4u},
+      {"quartiles", [](const Statistics& s) { return s.LowerQuartile - s.UpperQuartile; },
+       0xDB9061BCB7DEE096u},
+      {"sample variance", [](const Statistics& s) { return s.SampleVariance; },
+       0xDC4C8E1104A63E96u},
+      {"population deviation", [](const Statistics& s) { return s.PopulationDeviation; },
+       0xFCDC996809E6B0C3u},
+      {"coefficient of variation", [](const Statistics& s) { return s.VariationCoefficient; },
+       0x65CEA1BF32F97312u},
+      {"standard error", [](const Statistics& s) { return s.Moments.StandardError.value; },
+       0x484E15C9C75AD45Cu},
+      {"interval", [](const Statistics& s) { return s.Moments.IntervalLow; }, 0xCFD951FF02549207u},
+      {"interval's end", [](const Statistics& s) { return s.Moments.IntervalHigh; },
+       0x42CE6C1B324DC4B6u},
+      {"skewness", [](const Statistics& s) { return s.Moments.Skewness.value; },
+       0xDE01685D503B7B5Au},
+      {"kurtosis", [](const Statistics& s) { return s.Moments.Kurtosis.value; },
+       0x21134779190B7297u},
+      {"deciles", [](const Statistics& s) { return s.Ranks.LowerDecile - s.Ranks.UpperDecile; },
+       0xC59D9A936064D98Cu},
+      {"modus", [](const Statistics& s) { return s.Modus + s.HalfBinWidth; }, 0x41A197F78BB4F1DEu},
+      {"bins",
+       [](const Statistics& s) {
+         double weighted = 0;
+         for (std::size_t b = 1; b < s.Histogram.size(); ++b) weighted += b * s.Histogram[b];
+         return weighted;
+       },
+       0xB0B333991FD9E2F2u},
+  };
+  for (int round = 0; round < 300; ++round) {
+    const std::size_t count = round % 50 == 0 ? 2000 : 1 + random() % 40;
+    std::vector<double> items(count);
+    for (double& v : items) v = kinds[round % std::size(kinds)]();
+    const ItemList list = ListOf(items);
+    Statistics stats;
+    bool fits = true;
+    try {
+      ComputeSummary(list, stats);
+      ComputeHistogram(list, stats);
+    } catch (const FigureOverflow&) {
+      fits = false;
+    }
+    for (Digest& d : digests) {
+      // A NaN made by arithmetic has a sign of the processor's choosing: all count as one.
+      const double figure = d.of(stats);
+      const std::uint64_t bits = !fits                ? 1
+                                 : std::isnan(figure) ? 2
+                                                      : std::bit_cast<std::uint64_t>(figure);
+      for (int k = 0; k < 64; k += 8) d.hash = (d.hash ^ ((bits >> k) & 0xFF)) * 1099511628211ull;
+    }
+  }
+  for (const Digest& d : digests) {
+    EXPECT_EQ(d.hash, d.expected) << d.figure << std::hex << " 0x" << d.hash;
   }
 }
 

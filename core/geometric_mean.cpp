@@ -150,7 +150,7 @@ std::optional<double> RootIfDecided(const Truncated& product, long long exponent
             static_cast<unsigned long long>(count));
 
   // 1 + r = (a × 2^left) / power = (product's mantissa × 2^d) / power's mantissa; the numerator's
-  // difference from the denominator is exact in a double, so r is within 2^-73 of itself.
+  // difference from the denominator is exact in a double, so r is off by two roundings alone.
   const long long d = left - 63 - power.Exponent;
   if (d < -1 || d > 1) return std::nullopt;
   const Int128 difference = (Int128{product.Mantissa} << (1 + d)) - (Int128{power.Mantissa} << 1);

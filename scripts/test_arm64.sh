@@ -60,4 +60,7 @@ if ! log=$(PKG_CONFIG_LIBDIR=/usr/lib/$arch/pkgconfig:/usr/share/pkgconfig \
   exit 1
 fi
 cmake --build "$dir" -j "$(nproc)"
+# Qt starts a program (QProcess) with clone(CLONE_VM | CLONE_VFORK), which qemu-user refuses:
+# the files' tests that start a second program of their own run in the native build only.
+export GTEST_FILTER='-ClaimLeftCopies.*:KilledWhileWriting.*'
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"

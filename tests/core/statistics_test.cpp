@@ -320,8 +320,10 @@ TEST(ComputeSummary, FiguresOfRandomListsAreTheSameOnEveryMachine) {
       [&] { return static_cast<double>(random() % 100000 + 1) / 100; },
       // over the whole double range, subnormals and both signs included
       [&] {
-        const double x = std::ldexp(static_cast<double>((random() >> 11) | 1),
-                                    static_cast<int>(random() % 2000) - 1100);
+        // Each draw in a statement of its own: the order of a call's arguments is the compiler's.
+        const std::uint64_t significand = (random() >> 11) | 1;
+        const int exponent = static_cast<int>(random() % 2000) - 1100;
+        const double x = std::ldexp(static_cast<double>(significand), exponent);
         return random() % 2 == 0 ? x : -x;
       },
       // positive and close together, far from 1
@@ -334,37 +336,37 @@ TEST(ComputeSummary, FiguresOfRandomListsAreTheSameOnEveryMachine) {
     std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
   };
   Digest digests[] = {
-      {"sum", [](const Statistics& s) { return s.Sum; }, 0xE9D619DC618E9631u},
-      {"mean", [](const Statistics& s) { return s.Mean; }, 0x51B4217566E6343Eu},
-      {"geometric mean", [](const Statistics& s) { return s.GeometricMean; }, 0x22584CFCA9069D97u},
-      {"median", [](const Statistics& s) { return s.Median; }, 0x8EB3DE5FF81F76C4u},
+      {"sum", [](const Statistics& s) { return s.Sum; }, 0xA6A4E09C32B8386Au},
+      {"mean", [](const Statistics& s) { return s.Mean; }, 0x33A7C7D181B75AFCu},
+      {"geometric mean", [](const Statistics& s) { return s.GeometricMean; }, 0xBBA40B1AF13F1D3Eu},
+      {"median", [](const Statistics& s) { return s.Median; }, 0x5C74BEF8E957DD43u},
       {"quartiles", [](const Statistics& s) { return s.LowerQuartile - s.UpperQuartile; },
-       0xDB9061BCB7DEE096u},
+       0xEB04F2D52F091FE0u},
       {"sample variance", [](const Statistics& s) { return s.SampleVariance; },
-       0xDC4C8E1104A63E96u},
+       0x4BCA63D05D58BBA4u},
       {"population deviation", [](const Statistics& s) { return s.PopulationDeviation; },
-       0xFCDC996809E6B0C3u},
+       0x487A907BF7C928F7u},
       {"coefficient of variation", [](const Statistics& s) { return s.VariationCoefficient; },
-       0x65CEA1BF32F97312u},
+       0x9E58CA66DA5E2388u},
       {"standard error", [](const Statistics& s) { return s.Moments.StandardError.value; },
-       0x484E15C9C75AD45Cu},
-      {"interval", [](const Statistics& s) { return s.Moments.IntervalLow; }, 0xCFD951FF02549207u},
+       0x16D1310A588DA3Cu},
+      {"interval", [](const Statistics& s) { return s.Moments.IntervalLow; }, 0xBD24FA9ADDF1A6D1u},
       {"interval's end", [](const Statistics& s) { return s.Moments.IntervalHigh; },
-       0x42CE6C1B324DC4B6u},
+       0xDFF426F98542BF42u},
       {"skewness", [](const Statistics& s) { return s.Moments.Skewness.value; },
-       0xDE01685D503B7B5Au},
+       0x5ABF632FD77EAA87u},
       {"kurtosis", [](const Statistics& s) { return s.Moments.Kurtosis.value; },
-       0x21134779190B7297u},
+       0x37DE8A24ACDBD549u},
       {"deciles", [](const Statistics& s) { return s.Ranks.LowerDecile - s.Ranks.UpperDecile; },
-       0xC59D9A936064D98Cu},
-      {"modus", [](const Statistics& s) { return s.Modus + s.HalfBinWidth; }, 0x41A197F78BB4F1DEu},
+       0x7023B67D5C4EECD5u},
+      {"modus", [](const Statistics& s) { return s.Modus + s.HalfBinWidth; }, 0x84558E0CF4735AE1u},
       {"bins",
        [](const Statistics& s) {
          double weighted = 0;
          for (std::size_t b = 1; b < s.Histogram.size(); ++b) weighted += b * s.Histogram[b];
          return weighted;
        },
-       0xB0B333991FD9E2F2u},
+       0x797E81BCAD518452u},
   };
   for (int round = 0; round < 300; ++round) {
     const std::size_t count = round % 50 == 0 ? 2000 : 1 + random() % 40;

@@ -84,14 +84,23 @@ double RoundedSquareRoot(const mpz_class& numerator, const mpz_class& denominato
 constexpr bool kLongHolds64 = std::numeric_limits<unsigned long>::digits >= 64;
 constexpr int kHalf = 32;
 
-mpz_class IntegerOf(std::uint64_t x) {
+void SetToWord(mpz_class& to, std::uint64_t x) {
   if constexpr (kLongHolds64) {
-    return mpz_class(static_cast<unsigned long>(x));
+    to = static_cast<unsigned long>(x);
   } else {
-    mpz_class result(static_cast<unsigned long>(x >> kHalf));
-    result <<= kHalf;
-    result += static_cast<unsigned long>(x & 0xFFFFFFFFu);
-    return result;
+    to = static_cast<unsigned long>(x >> kHalf);
+    to <<= kHalf;
+    to += static_cast<unsigned long>(x & 0xFFFFFFFFu);
+  }
+}
+
+void AddWord(mpz_class& to, std::uint64_t x) {
+  if constexpr (kLongHolds64) {
+    to += static_cast<unsigned long>(x);
+  } else {
+    mpz_class word;
+    SetToWord(word, x);
+    to += word;
   }
 }
 
@@ -100,9 +109,10 @@ mpz_class IntegerOf(std::int64_t x) {
     return mpz_class(static_cast<long>(x));
   } else {
     // The magnitude of the least int64 is 2^63, which a uint64 holds.
-    const mpz_class magnitude =
-        IntegerOf(x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x));
-    return x < 0 ? mpz_class(-magnitude) : magnitude;
+    mpz_class result;
+    SetToWord(result, x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x));
+    if (x < 0) result = -result;
+    return result;
   }
 }
 

@@ -21,8 +21,10 @@ double RoundedSquareRoot(const mpz_class& numerator, const mpz_class& denominato
 // x as a GMP integer, and the value of a GMP integer in [0, 2^64) back: GMP's own conversions
 // take a long, which has 64 bits on some machines only.
 mpz_class IntegerOf(std::int64_t x);
-mpz_class IntegerOf(std::uint64_t x);
 std::uint64_t WordOf(const mpz_class& x);
+// to = x and to += x, in place.
+void SetToWord(mpz_class& to, std::uint64_t x);
+void AddWord(mpz_class& to, std::uint64_t x);
 
 // numerator × 10^exponent, as an exact numerator and denominator.
 void ScaleByPowerOfTen(mpz_class& numerator, mpz_class& denominator, long exponent);

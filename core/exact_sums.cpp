@@ -14,9 +14,9 @@ namespace {
 __extension__ typedef unsigned __int128 Uint128;
 
 void SetFromWords(mpz_class& to, Uint128 magnitude, bool negative) {
-  to = IntegerOf(static_cast<std::uint64_t>(magnitude >> 64));
+  SetToWord(to, static_cast<std::uint64_t>(magnitude >> 64));
   to <<= 64;
-  to += IntegerOf(static_cast<std::uint64_t>(magnitude));
+  AddWord(to, static_cast<std::uint64_t>(magnitude));
   if (negative) to = -to;
 }
 

@@ -53,7 +53,7 @@ double RoundedQuotient(const mpz_class& numerator, const mpz_class& denominator)
   mpz_class q;
   mpz_class r;
   mpz_tdiv_qr(q.get_mpz_t(), r.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-  const double magnitude = RoundScaled(mpz_get_ui(q.get_mpz_t()), shift, r != 0);
+  const double magnitude = RoundScaled(WordOf(q), shift, r != 0);
   return numerator < 0 ? -magnitude : magnitude;
 }
 
@@ -77,7 +77,53 @@ double RoundedSquareRoot(const mpz_class& numerator, const mpz_class& denominato
   mpz_class left;
   mpz_sqrtrem(root.get_mpz_t(), left.get_mpz_t(), n.get_mpz_t());
   // The true root lies in [root, root + 1): n <= a/b < n + 1 <= (root + 1)².
-  return RoundScaled(mpz_get_ui(root.get_mpz_t()), shift, r != 0 || left != 0);
+  return RoundScaled(WordOf(root), shift, r != 0 || left != 0);
+}
+
+// Where a long has 64 bits, GMP converts directly; elsewhere the two halves go separately.
+constexpr bool kLongHolds64 = std::numeric_limits<unsigned long>::digits >= 64;
+constexpr int kHalf = 32;
+
+void SetToWord(mpz_class& to, std::uint64_t x) {
+  if constexpr (kLongHolds64) {
+    to = static_cast<unsigned long>(x);
+  } else {
+    to = static_cast<unsigned long>(x >> kHalf);
+    to <<= kHalf;
+    to += static_cast<unsigned long>(x & 0xFFFFFFFFu);
+  }
+}
+
+void AddWord(mpz_class& to, std::uint64_t x) {
+  if constexpr (kLongHolds64) {
+    to += static_cast<unsigned long>(x);
+  } else {
+    mpz_class word;
+    SetToWord(word, x);
+    to += word;
+  }
+}
+
+mpz_class IntegerOf(std::int64_t x) {
+  if constexpr (kLongHolds64) {
+    return mpz_class(static_cast<long>(x));
+  } else {
+    // The magnitude of the least int64 is 2^63, which a uint64 holds.
+    mpz_class result;
+    SetToWord(result, x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x));
+    if (x < 0) result = -result;
+    return result;
+  }
+}
+
+std::uint64_t WordOf(const mpz_class& x) {
+  if constexpr (kLongHolds64) {
+    return mpz_get_ui(x.get_mpz_t());
+  } else {
+    const mpz_class high = x >> kHalf;
+    return (std::uint64_t{mpz_get_ui(high.get_mpz_t())} << kHalf) |
+           (mpz_get_ui(x.get_mpz_t()) & 0xFFFFFFFFu);
+  }
 }
 
 void ScaleByPowerOfTen(mpz_class& numerator, mpz_class& denominator, long exponent) {

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+
+#include "core/exact_rounding.h"
 
 namespace statistika::core {
 
@@ -11,9 +14,9 @@ namespace {
 __extension__ typedef unsigned __int128 Uint128;
 
 void SetFromWords(mpz_class& to, Uint128 magnitude, bool negative) {
-  to = static_cast<unsigned long>(magnitude >> 64);
+  SetToWord(to, static_cast<std::uint64_t>(magnitude >> 64));
   to <<= 64;
-  to += static_cast<unsigned long>(static_cast<std::uint64_t>(magnitude));
+  AddWord(to, static_cast<std::uint64_t>(magnitude));
   if (negative) to = -to;
 }
 
@@ -41,7 +44,7 @@ Words<2> WordsOf(Uint128 x) {
 // total × 10^exponent, in place. A list spread over many exponents takes this step once per
 // group for each total, so a power that fits a machine word multiplies without a temporary.
 void ScaleUp(mpz_class& total, long exponent) {
-  constexpr long kWordPowers = 19;  // 10^19 < 2^64
+  constexpr long kWordPowers = std::numeric_limits<unsigned long>::digits10;  // 19 for 64 bits
   if (exponent <= kWordPowers) {
     unsigned long power = 1;
     for (long k = 0; k < exponent; ++k) power *= 10;

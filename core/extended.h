@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Extended precision: the geometric mean is computed in the 80-bit format with a 64-bit mantissa
-// and rounded to double where it is stored, so it comes out the same to the last bit; the
-// histogram places most items in it, with a known error bound. The other figures are exact
-// rationals (core/exact_rounding.h).
+// The widest floating type at hand, for the charts' coordinates, whose pixels are rounded from it.
+// No figure depends on its format: x86-64's 80-bit long double, arm64's 128-bit one and a plain
+// double all serve.
 #pragma once
 
-#include <limits>
-
 namespace statistika::core {
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Statistika needs long double to be the 80-bit extended format with a 64-bit "
-              "mantissa (x86-64 with g++); its figures would differ in the last digits otherwise");
 
 using Extended = long double;
 

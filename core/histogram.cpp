@@ -9,7 +9,6 @@
 #include <limits>
 
 #include "core/exact_rounding.h"
-#include "core/extended.h"
 #include "core/item_decimal.h"
 
 namespace statistika::core {
@@ -34,7 +33,7 @@ struct ExactExtremes {
 // x × 10^(x's exponent − scale): x's decimal over 10^scale, scale at most its exponent.
 mpz_class DigitsOver(ItemDecimal x, long scale) {
   if (x.significand == 0) return 0;
-  return mpz_class(static_cast<long>(x.significand)) * PowerOfTen(x.exponent - scale);
+  return IntegerOf(x.significand) * PowerOfTen(x.exponent - scale);
 }
 
 // The scale that x's decimal and the extremes' share: the lower of the two; the extremes' for 0,
@@ -54,7 +53,7 @@ ExactExtremes ExtremesOf(double minimum, double maximum) {
 }
 
 // A bound between two bins in exact rationals, for the items too close to it to place in
-// extended precision. Bound k, for k from 1 to kBinCount − 1, is where bin k + 1 begins:
+// doubles. Bound k, for k from 1 to kBinCount − 1, is where bin k + 1 begins:
 // minimum + k·(maximum − minimum)/kBinCount.
 class ExactBound {
  public:
@@ -81,20 +80,29 @@ class ExactBound {
   bool reached_ = false;
 };
 
-// How far an item may lie from a bound computed in extended precision and still be on the other
-// side of it: a share of |minimum| + |maximum|, and at the least an absolute amount. An item's
-// decimal lies within half a last unit of its double, 2^-53 of it or 2^-1075 below the normal
-// doubles; the bound is off by the minimum's and the range's such errors and a few roundings in
-// 64 bits. Item and bound together are off by less than 3.1·2^-53 of |minimum| + |maximum|
-// (every item lies between the two) and 4·2^-1075; twice that covers the roundings of the bound
-// ± the slack as well.
-constexpr Extended kRelativeSlack = 0x1p-50L;
-constexpr Extended kLeastSlack = 0x1p-1072L;
+// How far an item may lie from a bound computed in doubles and still be on the other side of it:
+// a share of |minimum| + |maximum|, and at the least an absolute amount. An item's decimal lies
+// within half a last unit of its double, 2^-53 of it or 2^-1075 below the normal doubles, and
+// every item lies between the minimum and the maximum. The bound minimum + k·range/kBinCount is
+// off by the minimum's and the maximum's such errors and by the four roundings of its arithmetic,
+// each at most 2^-53 of |minimum| + |maximum| or 2^-1075: item and bound together, with the
+// rounding of the bound ± the slack, by less than 11·2^-53 of |minimum| + |maximum| and
+// 10·2^-1075. The slack is more than that; PartOfRange's fraction of the range has fewer
+// roundings still.
+constexpr double kRelativeSlack = 0x1p-49;
+constexpr double kLeastSlack = 0x1p-1070;
 
-// The slack for the bounds between a minimum and a maximum.
-Extended SlackBetween(double minimum, double maximum) {
-  return (std::fabs(Extended{minimum}) + std::fabs(Extended{maximum})) * kRelativeSlack +
-         kLeastSlack;
+// The slack for the bounds between a minimum and a maximum; infinity where |minimum| + |maximum|
+// is beyond the doubles, and then every item is compared exactly.
+double SlackBetween(double minimum, double maximum) {
+  return (std::fabs(minimum) + std::fabs(maximum)) * kRelativeSlack + kLeastSlack;
+}
+
+// k·range/kBinCount, where it fits a double: a range beyond 1 is first taken a power of two
+// lower, exactly, so that k·range stays within the doubles.
+double BoundOffset(int k, double range) {
+  constexpr double kDown = 0x1p-7;  // 2^7 > kBinCount
+  return range > 1 ? k * (range * kDown) / kBinCount / kDown : k * range / kBinCount;
 }
 
 }  // namespace
@@ -108,21 +116,24 @@ Bins CountIntoBins(std::span<const double> sorted) {
     bins[1] = count;
     return bins;
   }
-  const Extended low = minimum;
-  const Extended range = Extended{maximum} - low;
-  const Extended slack = SlackBetween(minimum, maximum);
+  const double range = maximum - minimum;
+  const double slack = SlackBetween(minimum, maximum);
+  // Where the range or the slack is beyond the doubles, no bound is computed: every item is near.
+  const bool approximate = std::isfinite(range) && std::isfinite(slack);
   const ExactExtremes extremes = ExtremesOf(minimum, maximum);
 
   // below is the count of items under the last bound; the items are found by binary search
-  // between bounds, most of them decided in extended precision.
+  // between bounds, most of them decided in doubles.
   std::size_t below = 0;
   for (int k = 1; k < kBinCount; ++k) {
-    const Extended bound = low + k * range / kBinCount;
     const auto first = sorted.begin() + static_cast<std::ptrdiff_t>(below);
-    const auto near = std::lower_bound(first, sorted.end(), bound - slack,
-                                       [](double x, Extended v) { return x < v; });
-    const auto above = std::upper_bound(near, sorted.end(), bound + slack,
-                                        [](Extended v, double x) { return v < x; });
+    auto near = first;
+    auto above = sorted.end();
+    if (approximate) {
+      const double bound = minimum + BoundOffset(k, range);
+      near = std::lower_bound(first, sorted.end(), bound - slack);
+      above = std::upper_bound(near, sorted.end(), bound + slack);
+    }
     // The decimals ascend with the doubles, so the items too close to call split once: at most
     // a binary search's worth of exact comparisons for each bound.
     auto reached = near;
@@ -146,11 +157,12 @@ int PartOfRange(double value, double minimum, double maximum, int parts) {
   if (!(minimum < maximum) || parts < 1) return 0;
   if (value >= maximum) return parts - 1;
   if (value <= minimum) return 0;
-  // Mostly decided in extended precision, with the same slack as the bins' bounds.
-  const Extended range = Extended{maximum} - minimum;
-  const Extended at = parts * ((value - Extended{minimum}) / range);
-  const Extended slack = parts * SlackBetween(minimum, maximum) / range;
-  const Extended nearest = std::round(at);
+  // Mostly decided in doubles, with the same slack as the bins' bounds. Beyond the doubles the
+  // comparison is false and the part is computed exactly.
+  const double range = maximum - minimum;
+  const double at = parts * ((value - minimum) / range);
+  const double slack = parts * SlackBetween(minimum, maximum) / range;
+  const double nearest = std::round(at);
   if (std::fabs(at - nearest) > slack) return static_cast<int>(std::floor(at));
   // ⌊parts·(value − minimum)/(maximum − minimum)⌋ of the decimals, over one scale.
   const ExactExtremes extremes = ExtremesOf(minimum, maximum);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/moment_figures.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "core/exact_rounding.h"
@@ -22,12 +21,9 @@ void ComputeInterval(const ExactTotals& totals, const mpz_class& n, const mpz_cl
   bound.b = n;
   ScaleByPowerOfTen(bound.a, bound.b, totals.Scale);
   // t = mantissa × 2^exponent, the mantissa's 64 bits an integer; (t·s/√n)² = w / v.
-  int exponent = 0;
-  constexpr int kMantissaBits = 64;
-  const auto mantissa = static_cast<unsigned long>(
-      std::ldexp(std::frexp(figures.Quantile, &exponent), kMantissaBits));
-  exponent -= kMantissaBits;
-  bound.w = mantissa;
+  const std::uint64_t mantissa = figures.Quantile.Mantissa;
+  const int exponent = figures.Quantile.Exponent;
+  mpz_import(bound.w.get_mpz_t(), 1, -1, sizeof mantissa, 0, 0, &mantissa);
   bound.w *= bound.w;
   bound.w *= spread;
   bound.v = n * n * (n - 1);
@@ -68,7 +64,7 @@ void ComputeMomentFigures(const ExactTotals& totals, unsigned long count, Moment
     ScaleByPowerOfTen(numerator, denominator, 2 * totals.Scale);
     figures.StandardError = FittedFigure(RoundedSquareRoot(numerator, denominator), allEqual);
     if (figures.QuantileDegrees != count - 1) {
-      figures.Quantile = StudentUpperQuantile(kInterval95Tail, count - 1);
+      figures.Quantile = IntervalQuantile(count - 1);
       figures.QuantileDegrees = count - 1;
     }
     ComputeInterval(totals, n, spread, figures);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/exact_sums.h"
-#include "core/extended.h"
 #include "core/figure_value.h"
+#include "core/student_quantile.h"
 
 namespace statistika::core {
 
@@ -27,7 +27,7 @@ struct MomentFigures {
   FigureValue Kurtosis;
   // The t the interval took, and its degrees of freedom: while the count stays, it is reused.
   unsigned long QuantileDegrees = 0;
-  Extended Quantile = 0;
+  BinaryQuantile Quantile;
 };
 
 // The figures of count items (≥ 1) with the given exact sums.

@@ -10,7 +10,6 @@
 #include <limits>
 
 #include "core/exact_rounding.h"
-#include "core/extended.h"
 #include "core/geometric_mean.h"
 #include "core/histogram.h"
 #include "core/item_decimal.h"
@@ -19,17 +18,6 @@
 namespace statistika::core {
 
 namespace {
-
-// The smallest magnitude that rounds to infinity as a double.
-const Extended kDoubleOverflow = std::ldexp(Extended{1}, 1024) - std::ldexp(Extended{1}, 970);
-
-// Rounds a figure to double, where it is kept; one that does not fit is an error, not infinity.
-double Store(Extended x, const char* figure) {
-  if (std::fabs(x) >= kDoubleOverflow) {
-    throw FigureOverflow(std::string(figure) + " přesahuje rozsah reálných čísel");
-  }
-  return static_cast<double>(x);
-}
 
 // A figure that must fit a double: one beyond it is an error, not infinity.
 double Fitting(double figure, const char* name) {
@@ -179,7 +167,7 @@ void ComputeSummary(const ItemList& list, Statistics& stats) {
       Fitting(Rounded(extremes.Digits(1) - extremes.Digits(0), extremes.Scale(), 1), rangeName);
   const bool hasNonPositive = minimum <= 0;
   const double geometricMean =
-      hasNonPositive ? stats.GeometricMean : Store(GeometricMeanOf(items), "Geometrický průměr");
+      hasNonPositive ? stats.GeometricMean : Fitting(GeometricMeanOf(items), "Geometrický průměr");
 
   ComputeSpread(totals, count, stats);
 

@@ -411,19 +411,15 @@ class Rational {
     mpz_clear(power);
     return r;
   }
-  // x exactly: its 64-bit mantissa over a power of two.
-  static Rational OfExtended(long double x) {
-    int exponent = 0;
-    const long double fraction = std::frexp(std::fabs(x), &exponent);
+  // x exactly: its 64-bit mantissa times a power of two.
+  static Rational OfBinary(BinaryQuantile x) {
     Rational r;
-    mpq_set_ui(r.q_, static_cast<unsigned long>(std::ldexp(fraction, 64)), 1);
-    exponent -= 64;
-    if (exponent >= 0) {
-      mpq_mul_2exp(r.q_, r.q_, static_cast<mp_bitcnt_t>(exponent));
+    mpq_set_ui(r.q_, static_cast<unsigned long>(x.Mantissa), 1);
+    if (x.Exponent >= 0) {
+      mpq_mul_2exp(r.q_, r.q_, static_cast<mp_bitcnt_t>(x.Exponent));
     } else {
-      mpq_div_2exp(r.q_, r.q_, static_cast<mp_bitcnt_t>(-exponent));
+      mpq_div_2exp(r.q_, r.q_, static_cast<mp_bitcnt_t>(-x.Exponent));
     }
-    if (x < 0) mpq_neg(r.q_, r.q_);
     return r;
   }
   // The square root to 2000 bits: within far less than a double's last bit of the true one.
@@ -639,7 +635,7 @@ TEST(ExactFigures, RandomListsAgreeWithExactRationals) {
       const Rational errorSquared = m2 / (n * Whole(count - 1));
       ASSERT_EQ(moments.StandardError.status, FigureStatus::Value) << name;
       EXPECT_TRUE(IsRounded(moments.StandardError.value, errorSquared, true)) << name;
-      const Rational width = Rational::OfExtended(moments.Quantile) * errorSquared.Root();
+      const Rational width = Rational::OfBinary(moments.Quantile) * errorSquared.Root();
       ASSERT_EQ(moments.IntervalStatus, FigureStatus::Value) << name;
       EXPECT_TRUE(IsRounded(moments.IntervalLow, mean - width)) << name;
       EXPECT_TRUE(IsRounded(moments.IntervalHigh, mean + width)) << name;

@@ -76,6 +76,11 @@ TEST(ComputeHistogram, BinsAndModusText) {
        {5e-324, 1e-323, 1.5e-323, 2e-323},
        {{1, 1}, {34, 1}, {67, 1}, {100, 1}},
        "5E-324±0"},
+      // k times the range would pass the doubles for k from 2 up.
+      {"bounds far from 1 with a range near the largest double",
+       {-8e307, 0, 8e307},
+       {{1, 1}, {51, 1}, {100, 1}},
+       "-7,92E307±8E305"},
       // The exact range fits a double, though the binary values' does not.
       {"a range up to the largest double",
        {1.7976931348623157e308, -1e292, -1e292},

@@ -2,7 +2,6 @@
 #include "core/statistics.h"
 
 #include <gtest/gtest.h>
-#include <quadmath.h>
 
 #include <bit>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "list_of.h"
+#include "quad.h"
 #include "separator.h"
 
 namespace statistika::core {
@@ -151,8 +151,8 @@ TEST(ComputeSummary, SumAndMeanAreTheTrueValuesRoundedOnce) {
 }
 
 // The exact sum of doubles whose exponents span fewer than 113 bits, as decimal data do.
-__float128 QuadSum(const std::vector<double>& items) {
-  __float128 sum = 0;
+Quad QuadSum(const std::vector<double>& items) {
+  Quad sum = 0;
   for (double v : items) sum += v;
   return sum;
 }
@@ -181,10 +181,9 @@ TEST(ComputeSummary, LongDecimalListsShowTheirTrueSumAndMean) {
   ScopedSeparator comma(U',');
   for (const Case& c : cases) {
     const Statistics s = SummaryOf(c.items);
-    const __float128 exact = QuadSum(c.items);
+    const Quad exact = QuadSum(c.items);
     EXPECT_EQ(s.Sum, static_cast<double>(exact)) << c.name;
-    EXPECT_EQ(s.Mean, static_cast<double>(exact / static_cast<__float128>(c.items.size())))
-        << c.name;
+    EXPECT_EQ(s.Mean, static_cast<double>(exact / static_cast<Quad>(c.items.size()))) << c.name;
     EXPECT_EQ(FormatNumber(s.Sum), c.sum) << c.name;
     EXPECT_EQ(FormatNumber(s.Mean), c.mean) << c.name;
   }
@@ -278,10 +277,10 @@ TEST(ComputeSummary, GeometricMeanOfEqualItemsIsTheirValueToTheLastDigitShown) {
 
 // The true geometric mean, to far more digits than a double has: each logarithm, their sum and
 // the exponential in quadruple precision.
-__float128 QuadGeometricMean(const std::vector<double>& items) {
-  __float128 lnSum = 0;
-  for (double v : items) lnSum += logq(v);
-  return expq(lnSum / static_cast<__float128>(items.size()));
+Quad QuadGeometricMean(const std::vector<double>& items) {
+  Quad lnSum = 0;
+  for (double v : items) lnSum += QuadLog(v);
+  return QuadExp(lnSum / static_cast<Quad>(items.size()));
 }
 
 TEST(ComputeSummary, GeometricMeanIsTheTrueOneRounded) {
@@ -300,14 +299,99 @@ TEST(ComputeSummary, GeometricMeanIsTheTrueOneRounded) {
     for (std::size_t count : {1u, 2u, 3u, 5u, 997u, 10000u}) {
       std::vector<double> items(count);
       for (double& v : items) v = kinds[kind]();
-      const __float128 truth = QuadGeometricMean(items);
+      const Quad truth = QuadGeometricMean(items);
       const double shown = SummaryOf(items).GeometricMean;
       // The rounding of a value within 1/64 of a last unit of the true mean: at most one unit
       // off, and then only when the true mean lies that close to halfway between two doubles.
       const double unit = std::nextafter(shown, kMax) - shown;
-      EXPECT_LE(static_cast<double>(fabsq(shown - truth)), unit * (0.5 + 1.0 / 64))
+      EXPECT_LE(static_cast<double>(QuadAbs(shown - truth)), unit * (0.5 + 1.0 / 64))
           << "kind " << kind << ", " << count << " items";
     }
+  }
+}
+
+// Every figure of many lists, to the bit, the same on every machine: x86-64 and arm64 (whose long
+// double is another format) give these digests alike. The lists come from the generator's own
+// bits, not from a distribution whose algorithm the library chooses.
+TEST(ComputeSummary, FiguresOfRandomListsAreTheSameOnEveryMachine) {
+  std::mt19937_64 random(2026);
+  const std::function<double()> kinds[] = {
+      // two decimals, 0 to 1000
+      [&] { return static_cast<double>(random() % 100000 + 1) / 100; },
+      // over the whole double range, subnormals and both signs included
+      [&] {
+        // Each draw in a statement of its own: the order of a call's arguments is the compiler's.
+        const std::uint64_t significand = (random() >> 11) | 1;
+        const int exponent = static_cast<int>(random() % 2000) - 1100;
+        const double x = std::ldexp(static_cast<double>(significand), exponent);
+        return random() % 2 == 0 ? x : -x;
+      },
+      // positive and close together, far from 1
+      [&] { return std::ldexp(static_cast<double>((random() >> 40) | (1ull << 40)), 600); },
+  };
+  struct Digest {
+    const char* figure;
+    std::function<double(const Statistics&)> of;
+    std::uint64_t expected;
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  };
+  Digest digests[] = {
+      {"sum", [](const Statistics& s) { return s.Sum; }, 0xA6A4E09C32B8386Au},
+      {"mean", [](const Statistics& s) { return s.Mean; }, 0x33A7C7D181B75AFCu},
+      {"geometric mean", [](const Statistics& s) { return s.GeometricMean; }, 0xBBA40B1AF13F1D3Eu},
+      {"median", [](const Statistics& s) { return s.Median; }, 0x5C74BEF8E957DD43u},
+      {"quartiles", [](const Statistics& s) { return s.LowerQuartile - s.UpperQuartile; },
+       0xEB04F2D52F091FE0u},
+      {"sample variance", [](const Statistics& s) { return s.SampleVariance; },
+       0x4BCA63D05D58BBA4u},
+      {"population deviation", [](const Statistics& s) { return s.PopulationDeviation; },
+       0x487A907BF7C928F7u},
+      {"coefficient of variation", [](const Statistics& s) { return s.VariationCoefficient; },
+       0x9E58CA66DA5E2388u},
+      {"standard error", [](const Statistics& s) { return s.Moments.StandardError.value; },
+       0x16D1310A588DA3Cu},
+      {"interval", [](const Statistics& s) { return s.Moments.IntervalLow; }, 0xBD24FA9ADDF1A6D1u},
+      {"interval's end", [](const Statistics& s) { return s.Moments.IntervalHigh; },
+       0xDFF426F98542BF42u},
+      {"skewness", [](const Statistics& s) { return s.Moments.Skewness.value; },
+       0x5ABF632FD77EAA87u},
+      {"kurtosis", [](const Statistics& s) { return s.Moments.Kurtosis.value; },
+       0x37DE8A24ACDBD549u},
+      {"deciles", [](const Statistics& s) { return s.Ranks.LowerDecile - s.Ranks.UpperDecile; },
+       0x7023B67D5C4EECD5u},
+      {"modus", [](const Statistics& s) { return s.Modus + s.HalfBinWidth; }, 0x84558E0CF4735AE1u},
+      {"bins",
+       [](const Statistics& s) {
+         double weighted = 0;
+         for (std::size_t b = 1; b < s.Histogram.size(); ++b) weighted += b * s.Histogram[b];
+         return weighted;
+       },
+       0x797E81BCAD518452u},
+  };
+  for (int round = 0; round < 300; ++round) {
+    const std::size_t count = round % 50 == 0 ? 2000 : 1 + random() % 40;
+    std::vector<double> items(count);
+    for (double& v : items) v = kinds[round % std::size(kinds)]();
+    const ItemList list = ListOf(items);
+    Statistics stats;
+    bool fits = true;
+    try {
+      ComputeSummary(list, stats);
+      ComputeHistogram(list, stats);
+    } catch (const FigureOverflow&) {
+      fits = false;
+    }
+    for (Digest& d : digests) {
+      // A NaN made by arithmetic has a sign of the processor's choosing: all count as one.
+      const double figure = d.of(stats);
+      const std::uint64_t bits = !fits                ? 1
+                                 : std::isnan(figure) ? 2
+                                                      : std::bit_cast<std::uint64_t>(figure);
+      for (int k = 0; k < 64; k += 8) d.hash = (d.hash ^ ((bits >> k) & 0xFF)) * 1099511628211ull;
+    }
+  }
+  for (const Digest& d : digests) {
+    EXPECT_EQ(d.hash, d.expected) << d.figure << std::hex << " 0x" << d.hash;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <cstdio>
 
+#include "core/item_list.h"
 #include "files/list_source.h"
 #include "files/table_columns.h"
 #include "workbook_writer.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     std::fputs(qPrintable(source.message + u'\n'), stderr);
     return 1;
   }
-  std::printf("%zu\n", statistika::files::ColumnChoices(source.sheets.front()).size());
+  std::printf("%zu\n", statistika::files::ColumnChoices(source.sheets.front(),
+                                                        statistika::core::ItemList::kCapacity)
+                           .size());
   return 0;
 }
